@@ -1,0 +1,72 @@
+#include "bake/Bake.h"
+
+#include "bake/Parallel.h"
+
+#include <cstdlib>
+
+namespace confetti::bake {
+
+namespace {
+
+constexpr std::uintmax_t CacheBytes = 1'000'000'000;
+
+std::string CacheFolder(const std::string& outputFolder)
+{
+    const char* shared = std::getenv("CONFETTI_BAKE_CACHE");
+    return shared && *shared ? shared : outputFolder + "/../bake-cache";
+}
+
+}
+
+Bake::Bake(const std::vector<std::string>& roots, const std::string& outputFolder)
+    : sources(ListSources(roots)), cache(CacheFolder(outputFolder)), output(outputFolder)
+{
+}
+
+bool Bake::Run()
+{
+    LoadYamlFiles();
+    CopyFonts();
+
+    // The stages that read the drawings.
+
+    for (const YamlFile& file : yamlFiles)
+        file.CheckAllRead(diagnostics);
+    for (const std::string& line : diagnostics.Lines())
+        fmt::print(stderr, "{}\n", line);
+    if (diagnostics.Failed())
+        return false;
+    output.RemoveStale();
+    cache.Trim(CacheBytes);
+    return true;
+}
+
+void Bake::LoadYamlFiles()
+{
+    std::vector<const SourceFile*> files;
+    for (const SourceFile& source : sources) {
+        if (source.extension == ".yaml")
+            files.push_back(&source);
+        else if (source.extension == ".yml")
+            diagnostics.Error({source.file}, "YAML files end in .yaml");
+    }
+    yamlFiles.resize(files.size());
+    ParallelFor(files.size(), [&](size_t i) { yamlFiles[i].Load(*files[i], diagnostics); });
+}
+
+void Bake::CopyFonts()
+{
+    const std::pair<const char*, const char*> fonts[] = {
+        {"fonts/regular.ttf", CONFETTI_FONT_REGULAR},
+        {"fonts/bold.ttf", CONFETTI_FONT_BOLD},
+        {"fonts/chinese.ttc", CONFETTI_FONT_CHINESE},
+    };
+    for (const auto& [name, file] : fonts) {
+        if (const auto bytes = ReadFile(file))
+            output.Write(name, *bytes);
+        else
+            diagnostics.Error({file}, "cannot read this font");
+    }
+}
+
+}
