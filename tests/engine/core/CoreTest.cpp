@@ -1,0 +1,171 @@
+#include "engine/core/Files.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "support/EngineTest.h"
+
+namespace confetti {
+namespace {
+
+using Core = EngineTest;
+
+/// Writes a letter for each hook.
+struct Diary : Component {
+    static inline std::string text;
+    int value = 0;
+
+    void Load(const Data& data) override { value = data["value"].Int(); }
+    void Awake() override { text += 'A'; }
+    void OnEnable() override { text += 'E'; }
+    void OnDisable() override { text += 'D'; }
+    void Start() override { text += 'S'; }
+    void Update() override { text += 'U'; }
+    void OnDestroy() override { text += 'X'; }
+};
+
+void ExpectNear(Vec3 found, Vec3 expected)
+{
+    EXPECT_LT(glm::distance(found, expected), 1e-3f) << found.x << ' ' << found.y << ' ' << found.z;
+}
+
+TEST_F(Core, HooksFollowInheritedActivity)
+{
+    Diary::text.clear();
+    Node* root = Node::Create("root");
+    root->SetActive(false);
+    const Ref<Diary> diary = Node::Create("child", root)->Add<Diary>();
+    Step();
+    root->SetActive(true);
+    Step(2);
+    root->Destroy();
+    EXPECT_FALSE(diary);
+    Step();
+    EXPECT_EQ(Diary::text, "AESUUDX");
+}
+
+TEST_F(Core, ReparentingKeepsThePlacementEvenThroughScaleZero)
+{
+    Node* arm = Node::Create("arm");
+    arm->SetLocalPosition({1, 2, 0});
+    arm->SetLocalAngles({0, 0, 90});
+    arm->SetLocalScale(Vec3(2));
+    Node* cup = Node::Create("cup");
+    cup->SetPosition({1, 4, 0});
+    cup->SetParent(arm);
+    ExpectNear(cup->LocalPosition(), {1, 0, 0});
+    ExpectNear(cup->LocalAngles(), {0, 0, -90});
+    ExpectNear(cup->LocalScale(), Vec3(0.5f));
+
+    arm->SetLocalPosition(Vec3(0));
+    ExpectNear(cup->Position(), {0, 2, 0});
+
+    Node* hidden = Node::Create("hidden");
+    hidden->SetLocalScale(Vec3(0));
+    cup->SetParent(hidden);
+    ExpectNear(cup->Position(), Vec3(0));
+
+    hidden->SetParent(cup);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(Core, PrefabsAndClonesCarryTheirComponents)
+{
+    const ComponentClass classes[] = {ComponentClass::Of<Diary>("Diary")};
+    Prefab::AddClasses(classes);
+    const Prefab prefab(Data::Parse(R"({"name": "box", "layer": "UI", "children": [
+        {"name": "lid", "active": false, "position": [0, 1, 0], "components": [{"type": "Diary", "value": 7}]}]})"));
+    const Node* copy = prefab.Instantiate()->Clone();
+    ASSERT_TRUE(copy->Find<Diary>("lid"));
+    EXPECT_EQ(copy->Find<Diary>("lid")->value, 7);
+    EXPECT_FALSE(copy->Find("lid")->ActiveInHierarchy());
+    EXPECT_EQ(copy->Find("lid")->layer, Layer::UI);
+    ExpectNear(copy->Find("lid")->Position(), {0, 1, 0});
+}
+
+TEST_F(Core, LoadingASceneSparesOnlyKeptRoots)
+{
+    const Ref<Node> kept = Node::Create("kept"), lost = Node::Create("lost");
+    World::KeepAcrossScenes(kept);
+    World::Get().DefineScene("next", [] { Node::Create("new")->tag = "New"; });
+    World::Get().LoadScene("next");
+    Step();
+    EXPECT_TRUE(kept);
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(World::Get().FindWithTag("New"));
+}
+
+TEST_F(Core, ASignalCallsThoseWhoWereListeningAndStillLive)
+{
+    Signal<int> signal;
+    Object doomed;
+    std::string calls;
+    signal.Add(&engine, [&](int value) {
+        calls += std::to_string(value);
+        signal.Add(&engine, [&] { calls += '+'; });
+        doomed.Expire();
+    });
+    signal.Add(&doomed, [&] { calls += '!'; });
+    signal(1);
+    signal(2);
+    EXPECT_EQ(calls, "12+");
+}
+
+Routine Note(std::vector<int>& frames)
+{
+    frames.push_back(Time::Frame());
+    co_return;
+}
+
+Routine Story(std::vector<int>& frames, const bool& go)
+{
+    co_await Note(frames);
+    co_await Seconds(0.1f);
+    co_await Note(frames);
+    co_await EndOfFrame();
+    co_await Note(frames);
+    co_await Until([&go] { return go; });
+    co_await Note(frames);
+}
+
+TEST_F(Core, RoutinesWaitOnlyWhereTheySaySo)
+{
+    std::vector<int> frames;
+    bool go = false;
+    const RoutineHandle story = StartRoutine(&engine, Story(frames, go));
+    Step(10);
+    go = true;
+    Step();
+    EXPECT_EQ(frames, (std::vector{0, 6, 6, 11}));
+    EXPECT_FALSE(story.IsRunning());
+}
+
+TEST_F(Core, ARoutineEndsWithItsOwnerOrItsHandle)
+{
+    Node* owner = Node::Create("owner");
+    int calls = 0;
+    After(owner, 0.1f, [&] { owner->Destroy(), ++calls; });
+    After(owner, 0.1f, [&] { calls += 10; });
+    After(&engine, 0.1f, [&] { calls += 100; }).Stop();
+    Wait(1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Core, AFailedWriteKeepsTheOldFile)
+{
+    const std::string path = Files::DataFolder() + "/deep/file";
+    ASSERT_TRUE(Files::Write(path, "old"));
+    ASSERT_TRUE(Files::Write(path + ".tmp/obstacle", ""));
+    EXPECT_FALSE(Files::Write(path, "new"));
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST(Data, HostileTextReadsAsAbsent)
+{
+    for (const std::string& text : {std::string("{\"a\":"), std::string("\xff\xfe"), std::string(100'000, '[')})
+        EXPECT_EQ(Data::Parse(text)["a"][0].Int(5), 5);
+}
+
+}
+}

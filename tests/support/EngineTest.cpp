@@ -1,0 +1,50 @@
+#include "support/EngineTest.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace confetti {
+
+TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "confetti-XXXXXX")
+{
+    if (!mkdtemp(path.data()))
+        throw std::runtime_error("cannot make " + path);
+}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+EngineTest::EngineTest(int screenWidth)
+    : engine({.screenWidth = screenWidth, .resourceFolder = TEST_RESOURCES, .dataFolder = dataFolder.path})
+{
+    Log::SetListener([this](Log::Level level, const std::string& line) {
+        if (level != Log::Level::Debug)
+            (level == Log::Level::Error ? errors : warnings).push_back(line);
+    });
+}
+
+EngineTest::~EngineTest()
+{
+    Log::SetListener({});
+    for (const std::string& line : errors)
+        ADD_FAILURE() << "logged: " << line;
+}
+
+void EngineTest::Step(int count)
+{
+    while (count-- > 0)
+        engine.Step();
+}
+
+void EngineTest::Wait(float seconds)
+{
+    Step(Time::StepsIn(seconds));
+}
+
+}
