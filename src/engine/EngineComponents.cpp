@@ -1,4 +1,5 @@
 #include "engine/core/Prefab.h"
+#include "engine/physics/Collider2D.h"
 
 namespace confetti {
 
@@ -10,6 +11,8 @@ std::span<const ComponentClass> EngineComponents()
         // Animation
 
         // Colliders
+        ComponentClass::Of<BoxCollider2D>("BoxCollider2D"), ComponentClass::Of<CircleCollider2D>("CircleCollider2D"),
+        ComponentClass::Of<PolygonCollider2D>("PolygonCollider2D"),
 
         // UI
     };
