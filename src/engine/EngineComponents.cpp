@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/Collider2D.h"
 
@@ -6,6 +7,8 @@ namespace confetti {
 std::span<const ComponentClass> EngineComponents()
 {
     static const std::vector<ComponentClass> classes = {
+        ComponentClass::Of<AudioSource>("AudioSource"),
+
         // Drawing
 
         // Animation

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/system/Web.h"
+
+namespace confetti {
+
+/// Hands a link to the desktop as one argument, never through a shell.
+class DesktopLinkOpener final : public ILinkOpener {
+public:
+    bool Open(const std::string& url) override;
+};
+
+}

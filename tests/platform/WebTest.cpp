@@ -1,0 +1,48 @@
+#include "platform/CurlWebClient.h"
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+
+namespace confetti {
+namespace {
+
+struct WebClient : EngineTest {
+    WebClient() { Engine::Provide(MakeWebClient()); }
+
+    WebRequest Fetch(const std::string& url, float timeout = 15)
+    {
+        const WebRequestPtr request = Web::Get(url, timeout);
+        EXPECT_TRUE(StepUntil([&] { return request->isDone; })) << url;
+        return *request;
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(WebClient, FollowsRedirectsToABody)
+{
+    server.Serve("/old", {.status = 302, .location = "/new"});
+    server.Serve("/new", {.body = "hello"});
+    EXPECT_EQ(Fetch(server.Host() + "/old").body, "hello");
+}
+
+TEST_F(WebClient, ErrorsAndOtherSchemesFailWithoutABody)
+{
+    server.Serve("/broken", {.body = "{}", .status = 500});
+    server.Serve("/sly", {.status = 302, .location = "file:///etc/passwd"});
+    for (const std::string& url : {server.Host() + "/broken", server.Host() + "/sly", std::string("file:///etc/passwd"),
+                                   std::string("http://127.0.0.1:1/"), std::string()}) {
+        const WebRequest request = Fetch(url);
+        EXPECT_FALSE(request.Succeeded()) << url;
+        EXPECT_EQ(request.body, "") << url;
+    }
+}
+
+TEST_F(WebClient, AStalledServerTimesOutWhileStepsGoOn)
+{
+    server.Stall("/");
+    EXPECT_FALSE(Fetch(server.Host() + "/slow", 0.5f).Succeeded());
+    EXPECT_GT(engine.Frame(), 2);
+}
+
+}
+}

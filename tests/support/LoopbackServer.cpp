@@ -1,0 +1,92 @@
+#include "support/LoopbackServer.h"
+
+#include "engine/core/Engine.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+
+namespace confetti {
+
+using namespace std::chrono_literals;
+
+struct LoopbackServer::State {
+    void Answer(const httplib::Request& request, httplib::Response& response)
+    {
+        std::unique_lock guard(lock);
+        requests.push_back({request.path, {request.params.begin(), request.params.end()}});
+        released.wait(guard, [&] { return stalled.empty() || !request.path.starts_with(stalled); });
+        const Reply reply = replies.contains(request.path) ? replies[request.path] : Reply{.status = 404};
+        response.status = reply.status;
+        response.body = reply.body;
+        if (!reply.location.empty())
+            response.set_header("Location", reply.location);
+    }
+
+    httplib::Server server;
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread;
+    std::mutex lock;
+    std::condition_variable released;
+    std::string stalled;
+    std::map<std::string, Reply> replies;
+    std::vector<Request> requests;
+};
+
+LoopbackServer::LoopbackServer() : state(std::make_unique<State>())
+{
+    setenv("no_proxy", "127.0.0.1", 1);
+    state->server.set_keep_alive_max_count(1);
+    state->server.Get(".*", [this](const auto& request, auto& response) { state->Answer(request, response); });
+    state->thread = std::thread([this] { state->server.listen_after_bind(); });
+    while (!state->server.is_running())
+        std::this_thread::sleep_for(1ms);
+}
+
+LoopbackServer::~LoopbackServer()
+{
+    Release();
+    state->server.stop();
+    state->thread.join();
+}
+
+std::string LoopbackServer::Host() const
+{
+    return "http://127.0.0.1:" + std::to_string(state->port);
+}
+
+void LoopbackServer::Serve(const std::string& path, Reply reply)
+{
+    const std::lock_guard guard(state->lock);
+    state->replies[path] = std::move(reply);
+}
+
+void LoopbackServer::Stall(const std::string& prefix)
+{
+    const std::lock_guard guard(state->lock);
+    state->stalled = prefix;
+    state->released.notify_all();
+}
+
+void LoopbackServer::Release()
+{
+    Stall("");
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::Requests() const
+{
+    const std::lock_guard guard(state->lock);
+    return state->requests;
+}
+
+bool StepUntil(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+        Engine::Get().Step();
+        std::this_thread::sleep_for(1ms);
+    }
+    return condition();
+}
+
+}
