@@ -42,6 +42,9 @@ public:
     /// Its node and that node's children are still there.
     virtual void OnDestroy() {}
 
+    /// Whether its node lists it among its `visuals`.
+    virtual bool IsVisual() const { return false; }
+
     /// Makes a T that knows how to be cloned and which of the step's hooks it wants.
     template <class T, class... Args>
     static std::unique_ptr<T> Make(Args&&... args)

@@ -304,6 +304,8 @@ Vec3 Node::ToLocal(Vec3 worldPoint) const
 
 Component* Node::Attach(std::unique_ptr<Component> component)
 {
+    if (component->IsVisual())
+        visuals.push_back(component.get());
     component->node = this;
     return components.emplace_back(std::move(component)).get();
 }

@@ -163,7 +163,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
     void Remove(Component* component);
 
-    /// What draws, masks or sorts at this node. Such components list themselves here when they wake, so that drawing
+    /// What draws, masks or sorts at this node. These are listed apart so that drawing
     /// does not have to ask every component what it is.
     std::vector<Component*> visuals;
 
