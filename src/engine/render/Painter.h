@@ -7,6 +7,8 @@
 namespace confetti {
 
 class Batcher;
+struct DrawItem;
+struct Vertex;
 
 /// What a renderer draws with. Colours given here are multiplied by the renderer's own and by the tints above it.
 class Painter {
@@ -28,6 +30,9 @@ public:
     /// Shows what follows only where the mask, laid over that rectangle, is opaque.
     void MaskWith(const Sprite& mask, const Rect& rect);
 
+    /// A painter that takes only the alpha of the renderer's own colour.
+    Painter WithoutOwnColor() const;
+
     /// How many real pixels one unit of the present coordinates covers.
     float PixelScale() const;
     /// The nearest point that lies between real pixels.
@@ -37,8 +42,9 @@ private:
     friend class Camera;
 
     Painter(Batcher& batcher, Vec2 worldOrigin, float worldScale);
-    Corners ToPixels(const Corners& corners) const;
-    static Corners CornersOf(const Rect& rect);
+    void Paint(const DrawItem& item);
+    void AddMask(const void* key, const Sprite& mask, const Rect& rect);
+    std::array<Vertex, 4> Vertices(const Sprite& sprite, const Corners& corners, Color color, const Rect& part) const;
 
     Batcher& batcher;
     /// From the world to the target's pixels.
@@ -48,6 +54,7 @@ private:
     Vec2 origin{0}, xAxis{1, 0}, yAxis{0, 1};
 
     Color tint{1};
+    Color ownColor{1};
     Vec2 textureOffset{0};
     bool additive = false;
 };

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Data.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+#include <future>
+#include <map>
+#include <optional>
+
+namespace confetti {
+
+struct DrawList;
+
+/// The baked sprites and the pages that they lie on. It decides which pages are in the graphics device's memory.
+/// Pages are decoded on other threads, but a frame waits for those that it shows, so no picture depends on timing.
+class Atlas {
+public:
+    /// Pages that have not been wanted for this many frames may be dropped.
+    static constexpr int IdleFrames = 120;
+
+    Atlas();
+
+    SpritePtr MakeSprite(const std::string& path);
+    std::vector<std::string> PathsBelow(const std::string& folder) const;
+
+    /// Loads the pages that the list shows, and starts on those that are nearby.
+    void Prepare(const DrawList& list);
+    /// Takes in one page that was decoded ahead, and drops the longest idle ones while over the budget.
+    void EndFrame();
+
+    std::size_t budgetBytes = 192 << 20;
+
+private:
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        std::future<std::optional<Pixels>> decoding;
+        int lastWanted = 0;
+        bool unreadable = false;
+    };
+
+    Page* Want(const Texture* texture);
+    void Upload(Page& page);
+    void DropIdlePages();
+
+    std::map<std::string, Data> sprites;
+    std::map<std::string, Page> pages;
+    int frame = 0;
+};
+
+}

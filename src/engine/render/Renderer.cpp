@@ -1,0 +1,65 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Data.h"
+#include "engine/render/Painter.h"
+
+#include <algorithm>
+
+namespace confetti {
+
+void Renderer::Load(const Data& data)
+{
+    Sorted::Load(data);
+    sprite = Sprite::Named(data["sprite"]);
+    color = data["color"].AsColor(color);
+    additive = data["additive"].Bool(additive);
+    const std::string masked = data["masked"].String();
+    maskInteraction = masked == "inside"    ? MaskInteraction::VisibleInsideMask
+                      : masked == "outside" ? MaskInteraction::VisibleOutsideMask
+                                            : MaskInteraction::None;
+}
+
+void SpriteRenderer::Draw(Painter& painter) const
+{
+    if (!sprite)
+        return;
+    if (extraMask)
+        painter.MaskWith(*extraMask, sprite->Bounds());
+    painter.Picture(*sprite, sprite->Bounds());
+}
+
+void SpriteMask::Load(const Data& data)
+{
+    sprite = Sprite::Named(data["sprite"]);
+}
+
+void LineRenderer::Draw(Painter& painter) const
+{
+    std::vector<Vec2> path = points;
+    path.erase(std::unique(path.begin(), path.end()), path.end());
+    float length = 0;
+    for (std::size_t i = 1; i < path.size(); ++i)
+        length += glm::distance(path[i - 1], path[i]);
+    if (length <= 0)
+        return;
+
+    // Neighbouring stretches share the edge between them, so bends have no gaps.
+    const auto leftOf = [&](std::size_t i) {
+        const Vec2 along = path[std::min(i + 1, path.size() - 1)] - path[i > 0 ? i - 1 : 0];
+        const float size = glm::length(along);
+        return size > 0 ? Vec2(-along.y, along.x) * (width / 2 / size) : Vec2(0);
+    };
+
+    painter.SetTransform(Mat4(1));
+    float done = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const Vec2 from = path[i - 1], to = path[i], fromLeft = leftOf(i - 1), toLeft = leftOf(i);
+        const float share = glm::distance(from, to) / length;
+        painter.Quad(sprite ? *sprite : *Sprite::White(),
+                     Painter::Corners{from - fromLeft, to - toLeft, to + toLeft, from + fromLeft}, Color(1),
+                     {{done, 0}, {share, 1}});
+        done += share;
+    }
+}
+
+}
