@@ -1,6 +1,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
 
 namespace confetti {
 
@@ -10,6 +13,9 @@ std::span<const ComponentClass> EngineComponents()
         ComponentClass::Of<AudioSource>("AudioSource"),
 
         // Drawing
+        ComponentClass::Of<Camera>("Camera"), ComponentClass::Of<SortingGroup>("SortingGroup"),
+        ComponentClass::Of<SpriteMask>("SpriteMask"), ComponentClass::Of<SpriteRenderer>("SpriteRenderer"),
+        ComponentClass::Of<TextMesh>("TextMesh"), ComponentClass::Of<Tint>("Tint"),
 
         // Animation
 
