@@ -1,0 +1,65 @@
+#include "framework/saves/PuzzleManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "framework/events/GameEvents.h"
+
+#include <algorithm>
+
+namespace confetti {
+
+PuzzleManager::PuzzleManager()
+{
+    Listen(ZQGameEvent::UPDATE_PUZZLE_EVENT_DATA, this, [this](EPuzzleEvent key, const std::string& value) {
+        Log::Debug("puzzle key {} = {}", static_cast<int>(key), value);
+        SetItem(key, value);
+    });
+}
+
+PuzzleManager& PuzzleManager::Instance()
+{
+    return Engine::System<PuzzleManager>();
+}
+
+std::string PuzzleManager::Item(EPuzzleEvent key)
+{
+    return Entry(key);
+}
+
+void PuzzleManager::SetItem(EPuzzleEvent key, const std::string& value)
+{
+    Entry(key) = value;
+    Save2Local();
+}
+
+bool PuzzleManager::PeekDone(EPuzzleEvent key) const
+{
+    const auto found = std::ranges::find(entries, static_cast<int>(key), &DSavePuzzle::e);
+    return found != entries.end() && found->v == VAL_TRUE;
+}
+
+void PuzzleManager::LoadPlayerData()
+{
+    entries.clear();
+    const PuzzleLocalData file = PuzzleSaveDataHandlerImpl::Instance().LoadDataFromFile();
+    if (file.Datas.empty())
+        return;
+    for (const auto& [key, value] : file.Datas.front().puzzles)
+        Entry(static_cast<EPuzzleEvent>(key)) = value;
+}
+
+void PuzzleManager::Save2Local() const
+{
+    PuzzleSaveDataHandlerImpl::Instance().SaveToFile({{PuzzleSaveData{entries}}});
+}
+
+std::string& PuzzleManager::Entry(EPuzzleEvent key)
+{
+    const auto found = std::ranges::find(entries, static_cast<int>(key), &DSavePuzzle::e);
+    if (found != entries.end())
+        return found->v;
+    entries.push_back({static_cast<int>(key), VAL_FALSE});
+    return entries.back().v;
+}
+
+}

@@ -1,0 +1,204 @@
+#include "framework/saves/SaveData.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "framework/Extensions.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace confetti {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// How a record is laid out: its members in the order of the file, and for a whole record which file that is.
+template <class Record>
+struct Format;
+
+template <>
+struct Format<PuzzleBagData> {
+    static void Members(auto& bag, auto visit) { visit("BagUnitIds", bag.BagUnitIds); }
+};
+
+template <>
+struct Format<PlayerSaveData> {
+    static constexpr const char* file = "/Player.dat";
+    static constexpr bool writtenByGame = true;
+
+    static void Members(auto& player, auto visit)
+    {
+        visit("SaveTime", player.SaveTime);
+        visit("dayTime", player.dayTime);
+        visit("FileVersion", player.FileVersion);
+        visit("enterGameTimes", player.enterGameTimes);
+        visit("bag", player.bag);
+        visit("ifFirstEnterScene", player.ifFirstEnterScene);
+        visit("isOne", player.isOne);
+        visit("PlayCount", player.PlayCount);
+        visit("isloading", player.isloading);
+    }
+};
+
+template <>
+struct Format<DSavePuzzle> {
+    static void Members(auto& entry, auto visit)
+    {
+        visit("e", entry.e);
+        visit("v", entry.v);
+    }
+};
+
+template <>
+struct Format<PuzzleSaveData> {
+    static constexpr const char* file = "/Puzzle.dat";
+    static constexpr bool writtenByGame = true;
+
+    static void Members(auto& progress, auto visit) { visit("puzzles", progress.puzzles); }
+};
+
+template <>
+struct Format<TamuUnitSaveData> {
+    static constexpr const char* file = "/TamuSave.dat";
+    static constexpr bool writtenByGame = false;
+
+    static void Members(auto& unit, auto visit)
+    {
+        visit("InstanceID", unit.InstanceID);
+        visit("UnitID", unit.UnitID);
+        visit("SceneID", unit.SceneID);
+        visit("UnitPos", unit.UnitPos);
+        visit("UnitRot", unit.UnitRot);
+        visit("UnitScale", unit.UnitScale);
+        visit("SortingOrder", unit.SortingOrder);
+        visit("ContainedInsID", unit.ContainedInsID);
+    }
+};
+
+template <class Record>
+struct Format<SaveDataBase<Record>> {
+    static void Members(auto& data, auto visit) { visit("Datas", data.Datas); }
+};
+
+template <class Value>
+concept List = std::same_as<Value, std::vector<typename Value::value_type>>;
+
+template <class Value>
+Json Encode(const Value& value)
+{
+    if constexpr (std::same_as<Value, int> || std::same_as<Value, std::string>) {
+        return value;
+    } else if constexpr (List<Value>) {
+        Json json = Json::array();
+        for (const auto& item : value)
+            json.push_back(Encode(item));
+        return json;
+    } else {
+        Json json = Json::object();
+        Format<Value>::Members(value, [&](const char* name, const auto& member) { json[name] = Encode(member); });
+        return json;
+    }
+}
+
+/// False when anything is of the wrong type. A member that is absent or null keeps its zero.
+template <class Value>
+bool Decode(const Json& json, Value& value)
+{
+    if constexpr (std::same_as<Value, int>) {
+        if (!json.is_number_integer() || !std::in_range<int>(json.get<std::int64_t>()))
+            return false;
+        value = json.get<int>();
+        return true;
+    } else if constexpr (std::same_as<Value, std::string>) {
+        if (json.is_string())
+            value = json.get<std::string>();
+        return json.is_string();
+    } else if constexpr (List<Value>) {
+        const auto decodeItem = [&](const Json& item) { return Decode(item, value.emplace_back()); };
+        return json.is_array() && std::all_of(json.begin(), json.end(), decodeItem);
+    } else {
+        bool sound = json.is_object();
+        Format<Value>::Members(value, [&](std::string_view name, auto& member) {
+            const auto found = json.find(std::string(name));
+            // Nothing depends on the time of a save, so a bad one is not worth the player's progress.
+            if (found != json.end() && !found->is_null() && !Decode(*found, member) && name != "SaveTime")
+                sound = false;
+        });
+        return sound;
+    }
+}
+
+template <class Record>
+bool HoldsRecord(const SaveDataBase<Record>& data)
+{
+    // Read as it stands, a player record without a single member would start a new game at night.
+    if constexpr (std::same_as<Record, PlayerSaveData>)
+        return !data.Datas.empty() && Encode(data.Datas.front()) != Encode(Record());
+    else
+        return !data.Datas.empty();
+}
+
+bool SetAside(const std::string& path)
+{
+    std::string target = path + ".damaged";
+    for (int number = 2; Files::Exists(target); ++number)
+        target = fmt::format("{}.damaged{}", path, number);
+    if (std::rename(path.c_str(), target.c_str()) == 0 || errno == ENOENT)
+        return true;
+    Log::Warning("cannot rename {}: {}", path, std::strerror(errno));
+    return false;
+}
+
+}
+
+TamuUnitSaveData::TamuUnitSaveData(int instanceId, int unitId, int sceneId, int containedInstanceId, int sortingOrder,
+                                   Vec3 position, Vec3 rotation, Vec3 scale)
+    : InstanceID(instanceId), UnitID(unitId), SceneID(sceneId), UnitPos(Vector2ConfigVal(position, 2)),
+      UnitRot(Vector2ConfigVal(rotation, 2)), UnitScale(Vector2ConfigVal(scale, 2)), SortingOrder(sortingOrder),
+      ContainedInsID(containedInstanceId)
+{
+}
+
+template <class Record>
+AbsSaveDataHandler<Record>& AbsSaveDataHandler<Record>::Instance()
+{
+    return Engine::System<AbsSaveDataHandler>();
+}
+
+template <class Record>
+SaveDataBase<Record> AbsSaveDataHandler<Record>::LoadDataFromFile()
+{
+    const std::string path = Files::DataFolder() + Format<Record>::file;
+    if (!Files::Exists(path))
+        return {};
+    Log::Debug("loading {}", path);
+
+    SaveDataBase<Record> data;
+    const std::optional<std::string> text = Files::Read(path);
+    if (text && Decode(Json::parse(*text, nullptr, false), data) && HoldsRecord(data))
+        return data;
+
+    Log::Warning("{} is damaged; going on without it", path);
+    if (Format<Record>::writtenByGame)
+        blocked = !SetAside(path);
+    return {};
+}
+
+template <class Record>
+void AbsSaveDataHandler<Record>::SaveToFile(const SaveDataBase<Record>& data)
+{
+    const std::string path = Files::DataFolder() + Format<Record>::file;
+    blocked = blocked && !SetAside(path);
+    if (!blocked)
+        Files::Write(path, Encode(data).dump());
+}
+
+template class AbsSaveDataHandler<PlayerSaveData>;
+template class AbsSaveDataHandler<PuzzleSaveData>;
+template class AbsSaveDataHandler<TamuUnitSaveData>;
+
+}
