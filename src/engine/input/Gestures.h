@@ -16,6 +16,8 @@ struct Gesture {
     Vec2 deltaPosition{0};
     /// The node of the frontmost collider that the touch started on, if any and while it lasts.
     Ref<Node> pickedObject;
+    /// The touch was ended for the player, not by lifting the finger.
+    bool cancelled = false;
 };
 
 /// The touches that do not start on UI. One that starts on a collider becomes a drag after 10 pixels, any other a
@@ -46,9 +48,9 @@ private:
 
     void Press(int finger, Vec2 position);
     void Report(int finger, Vec2 position);
-    void Lift(int finger, Vec2 position, bool cancelled);
+    void Lift(int finger, bool cancelled);
 
-    Ref<Component> camera;
+    Ref<Camera> camera;
     std::array<Touch, Fingers::Max> touches;
 };
 
