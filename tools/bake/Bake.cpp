@@ -1,6 +1,8 @@
 #include "bake/Bake.h"
 
 #include "bake/Parallel.h"
+#include "bake/drawing/ReadDrawings.h"
+#include "bake/drawing/WriteGallery.h"
 
 #include <cstdlib>
 
@@ -27,9 +29,9 @@ bool Bake::Run()
 {
     LoadYamlFiles();
     CopyFonts();
+    ReadDrawings(*this);
 
-    // The stages that read the drawings.
-
+    WriteGallery(*this);
     for (const YamlFile& file : yamlFiles)
         file.CheckAllRead(diagnostics);
     for (const std::string& line : diagnostics.Lines())

@@ -25,6 +25,13 @@ inline Point Apply(const Affine& transform, Point point)
     return Point(transform * glm::dvec3(point, 1));
 }
 
+inline Outline Apply(const Affine& transform, Outline outline)
+{
+    for (Point& point : outline)
+        point = Apply(transform, point);
+    return outline;
+}
+
 inline Affine Translation(Point by)
 {
     return {1, 0, 0, 0, 1, 0, by.x, by.y, 1};

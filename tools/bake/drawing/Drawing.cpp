@@ -1,5 +1,7 @@
 #include "bake/drawing/Drawing.h"
 
+#include "bake/Files.h"
+
 namespace confetti::bake {
 
 const DrawingNode* DrawingNode::Find(std::string_view path) const
@@ -52,6 +54,23 @@ Box DrawingNode::ColliderBounds() const
             bounds.Add(path, frame);
     }
     return bounds;
+}
+
+double Rounded(double value)
+{
+    // Adding zero makes a negative zero positive.
+    return std::round(value * 1e6) / 1e6 + 0.0;
+}
+
+Json ToJson(Point point)
+{
+    return {Rounded(point.x), Rounded(point.y)};
+}
+
+std::string Gallery::SpritePath(const std::string& name, const std::string& userPath) const
+{
+    const std::string beside = FolderOf(userPath) + '/' + name;
+    return sprites.contains(name) ? name : sprites.contains(beside) ? beside : "";
 }
 
 const Drawing* Gallery::Find(const std::string& path) const

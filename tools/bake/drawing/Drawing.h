@@ -3,11 +3,15 @@
 #include "bake/Diagnostics.h"
 #include "bake/Geometry.h"
 #include "bake/Json.h"
+#include "bake/picture/Picture.h"
 
 #include <map>
 #include <optional>
 
 namespace confetti::bake {
+
+/// The screen that backdrops and panels are drawn for.
+constexpr Point FirstScreen(1920, 1080);
 
 /// A node's touch area, in pixels from the node's pivot.
 struct Collider {
@@ -68,24 +72,27 @@ struct Drawing {
 
 /// A picture with a pivot.
 struct Sprite {
-    /// The cache key of its pixels, and a digest of them that equal pictures share.
-    std::string key;
-    std::string digest;
+    Picture picture;
+    /// In the picture's coordinates.
+    Point pivot;
     /// The atlas it goes to.
     std::string group;
-    int width = 0; ///< In texels.
-    int height = 0;
-    /// What it covers, in a drawing's pixels from its pivot.
-    Box box;
     /// Left, bottom, right, top.
     std::array<double, 4> border{};
 };
+
+/// Without the noise of arithmetic, to be written to a file.
+double Rounded(double value);
+Json ToJson(Point point);
 
 /// Everything drawn.
 struct Gallery {
     /// By its resource path or its file's; null if there is none.
     const Drawing* Find(const std::string& path) const;
     Drawing* Find(const std::string& path);
+    /// The full path of the sprite that a file names by that or by its path from the file's folder; "" if there is
+    /// none.
+    std::string SpritePath(const std::string& name, const std::string& userPath) const;
 
     /// By resource path. A stage may add to them or change them: the prefabs are written last.
     std::map<std::string, Drawing> drawings;

@@ -1,0 +1,120 @@
+#include "bake/drawing/Cutout.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace confetti::bake {
+
+namespace {
+
+class Cutter {
+public:
+    Cutter(const SvgFile& drawing, const Affine& view) : drawing(drawing)
+    {
+        Element top = document.append_child("g");
+        top.append_attribute("transform") =
+            fmt::format("matrix({} {} {} {} {} {})", view[0].x, view[0].y, view[1].x, view[1].y, view[2].x, view[2].y)
+                .c_str();
+        top.append_attribute("stroke-linejoin") = "round";
+        top.append_attribute("stroke-linecap") = "round";
+        top.append_attribute("font-family") = "Quicksand, WenQuanYi Micro Hei";
+        groups[drawing.Root().parent()] = top;
+        definitions = GroupFor(drawing.Root()).append_child("defs");
+        for (Element style : drawing.styles)
+            Copy(drawing, style, definitions);
+    }
+
+    void Add(Element shape) { Copy(drawing, shape, GroupFor(shape.parent())); }
+
+    std::string Finish()
+    {
+        // Copying one definition can call for more.
+        for (size_t i = 0; i < used.size(); ++i)
+            Copy(*used[i].file, used[i].element, definitions).append_attribute("id") = fmt::format("d{}", i).c_str();
+        std::ostringstream text;
+        document.first_child().print(text, "", pugi::format_raw);
+        return text.str();
+    }
+
+private:
+    /// The copy of one of the drawing's groups, which starts empty.
+    Element GroupFor(Element group)
+    {
+        if (!groups.contains(group)) {
+            const Element copy = GroupFor(group.parent()).append_child("g");
+            CopyAttributes(drawing, group, copy);
+            groups[group] = copy;
+        }
+        return groups[group];
+    }
+
+    Element Copy(const SvgFile& file, Element from, Element parent)
+    {
+        Element copy = parent.append_child(from.name());
+        CopyAttributes(file, from, copy);
+        for (Element child : from.children()) {
+            if (child.type() != pugi::node_element)
+                copy.append_child(pugi::node_pcdata).set_value(Relink(file, from, child.value()).c_str());
+            else if (!IsColliderShape(child))
+                Copy(file, child, copy);
+        }
+        return copy;
+    }
+
+    void CopyAttributes(const SvgFile& file, Element from, Element to)
+    {
+        for (pugi::xml_attribute attribute : from.attributes()) {
+            const std::string_view name = attribute.name();
+            const std::string value = attribute.value();
+            if (name == "id" || name == "xmlns" || name.find(':') != name.npos || to.attribute(attribute.name()))
+                continue;
+            to.append_attribute(attribute.name()) =
+                (name == "href" ? '#' + Link(file, from, value) : Relink(file, from, value)).c_str();
+        }
+    }
+
+    /// The text with every "url(#id)" pointing at that definition's copy.
+    std::string Relink(const SvgFile& file, Element user, std::string text)
+    {
+        const std::string_view opening = "url(#";
+        for (size_t at = text.find(opening); at != text.npos; at = text.find(opening, at)) {
+            at += opening.size();
+            const size_t length = text.find(')', at) - at;
+            text.replace(at, length, Link(file, user, '#' + text.substr(at, length)));
+        }
+        return text;
+    }
+
+    /// The id of the copy of what "#id" means in that file. Ids are made anew, as files may use the same ones.
+    std::string Link(const SvgFile& file, Element user, const std::string& reference)
+    {
+        const SvgFile::Found found = reference.starts_with('#') ? file.Find(reference.substr(1)) : SvgFile::Found();
+        if (!found.element) {
+            file.Error(user, "'{}' is neither in this file nor in a kit", reference);
+            return "none";
+        }
+        const auto isFound = [&](const SvgFile::Found& other) { return other.element == found.element; };
+        const size_t index = std::find_if(used.begin(), used.end(), isFound) - used.begin();
+        if (index == used.size())
+            used.push_back(found);
+        return fmt::format("d{}", index);
+    }
+
+    const SvgFile& drawing;
+    pugi::xml_document document;
+    Element definitions;
+    std::map<Element, Element> groups;
+    std::vector<SvgFile::Found> used;
+};
+
+}
+
+std::string CutOut(const SvgFile& file, const std::vector<Element>& shapes, const Affine& view)
+{
+    Cutter cutter(file, view);
+    for (Element shape : shapes)
+        cutter.Add(shape);
+    return cutter.Finish();
+}
+
+}
