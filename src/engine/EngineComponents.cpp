@@ -1,3 +1,7 @@
+#include "engine/animation/Animator.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/animation/VideoPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Prefab.h"
 #include "engine/physics/Collider2D.h"
@@ -26,6 +30,10 @@ std::span<const ComponentClass> EngineComponents()
         ComponentClass::Of<Tint>("Tint"),
 
         // Animation
+        ComponentClass::Of<Animator>("Animator"),
+        ComponentClass::Of<Armature>("Armature"),
+        ComponentClass::Of<ClipVideoPlayer>("VideoPlayer"),
+        ComponentClass::Of<ParticleSystem>("ParticleSystem"),
 
         // Colliders
         ComponentClass::Of<BoxCollider2D>("BoxCollider2D"),

@@ -1,5 +1,6 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Node.h"
+#include "engine/render/Renderer.h"
 
 #include <glm/trigonometric.hpp>
 #define GLM_ENABLE_EXPERIMENTAL
@@ -129,6 +130,19 @@ Tween ScaleTo(const Object* owner, Node* node, Vec3 scale, float seconds)
 Tween LocalRotateTo(const Object* owner, Node* node, Vec3 angles, float seconds)
 {
     return PropertyTo(owner, node, &Node::LocalAngles, &Node::SetLocalAngles, angles, seconds);
+}
+
+Tween ColorTo(const Object* owner, Renderer* renderer, Color color, float seconds)
+{
+    const auto set = [](Renderer& tinted, Color value) { tinted.color = value; };
+    return PropertyTo(owner, renderer, &Renderer::color, set, color, seconds);
+}
+
+Tween FadeTo(const Object* owner, Renderer* renderer, float alpha, float seconds)
+{
+    const auto get = [](Renderer& faded) { return faded.color.a; };
+    const auto set = [](Renderer& faded, float value) { faded.color.a = value; };
+    return PropertyTo(owner, renderer, get, set, alpha, seconds);
 }
 
 Tween MoveAlong(const Object* owner, Node* node, std::vector<Vec3> points, float seconds, PathType type,
