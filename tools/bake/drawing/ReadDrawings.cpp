@@ -63,6 +63,8 @@ private:
                     file.kits.push_back(kit);
             }
         }
+        for (SvgFile& file : files)
+            file.TakeInBase();
     }
 
     void MakeSketches()
@@ -168,8 +170,10 @@ private:
         }
 
         const Finisher addComponents = [&](const Sketch& sketch, DrawingNode& root) {
-            if (const auto found = beside.find(sketch.file.source.path); found != beside.end())
-                AddComponents(root, *found->second, gallery, bake.diagnostics);
+            for (const SvgFile* file : {sketch.file.base, &sketch.file}) {
+                if (const auto found = file ? beside.find(file->source.path) : beside.end(); found != beside.end())
+                    AddComponents(root, *found->second, gallery, bake.diagnostics);
+            }
         };
         for (const auto& [path, sketch] : sketches)
             gallery.drawings.emplace(path, LayOut(sketch, gallery, addComponents));

@@ -22,7 +22,7 @@ const Words Definitions = WordsOf("defs symbol linearGradient radialGradient sto
 /// Ours, which mean something only on a node or the root.
 const Words NodeAttributes = WordsOf("pivot active sprite include tint alpha order sorting-layer group stencil masked "
                                      "layer tag resolution rect anchor hit slice clip");
-const Words RootAttributes = WordsOf("path scene ui");
+const Words RootAttributes = WordsOf("path scene ui base");
 const Words GraphicAttributes = WordsOf(
     "node collider id class style transform href x y dx dy width height rx ry cx cy r x1 y1 x2 y2 d points viewBox "
     "preserveAspectRatio version xmlns overflow color opacity display visibility fill fill-opacity fill-rule stroke "
@@ -100,6 +100,23 @@ void SvgFile::CheckAttributes(Element element) const
             value.starts_with('#') && value.size() != 5)
             Color(element, paint);
     }
+}
+
+void SvgFile::TakeInBase()
+{
+    const pugi::xml_attribute name = root.attribute("base");
+    if (!name)
+        return;
+    const auto found = std::find_if(kits.begin(), kits.end(), [&](const SvgFile* kit) {
+        return kit != this && NameOf(kit->source.path) == name.value();
+    });
+    if (found == kits.end()) {
+        Error(root, "there is no kit '{}'", name.value());
+        return;
+    }
+    base = *found;
+    for (Element child = base->root.last_child(); child; child = child.previous_sibling())
+        root.prepend_copy(child);
 }
 
 bool SvgFile::IsKit() const

@@ -24,6 +24,9 @@ public:
     /// Parses the file, checks its attributes, and folds every `at` into the element's `transform`.
     SvgFile(const SourceFile& source, Diagnostics& diagnostics);
 
+    /// Puts the elements of the kit that the root names as its `base` before its own. Needs `kits`.
+    void TakeInBase();
+
     bool IsKit() const;
     /// Null if the file could not be read.
     Element Root() const { return root; }
@@ -52,6 +55,8 @@ public:
     const SourceFile& source;
     /// The kits that it may use, nearest first.
     std::vector<const SvgFile*> kits;
+    /// The kit that it builds on, if any.
+    const SvgFile* base = nullptr;
     /// Its `<style>` elements.
     std::vector<Element> styles;
 
