@@ -57,9 +57,6 @@ public:
     void SetSortingOrder(int newOrder) { order = newOrder; }
     int SortingLayer() const { return layer.value_or(SortingLayers::Default); }
     void SetSortingLayer(int newLayer) { layer = newLayer; }
-    /// Absent where it follows what is above or before it.
-    std::optional<int> OwnSortingOrder() const { return order; }
-    std::optional<int> OwnSortingLayer() const { return layer; }
 
 protected:
     using Visual::Visual;

@@ -1,29 +1,18 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Data.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace confetti {
-namespace {
-
-struct RootCanvases {
-    std::vector<Ref<Canvas>> all;
-};
-
-}
 
 void Canvas::SetCamera(Camera* newCamera)
 {
     camera = newCamera;
-    auto& roots = Engine::System<RootCanvases>().all;
-    std::erase_if(roots, [this](const Ref<Canvas>& root) { return !root || root == this; });
     if (!camera)
         return;
-    roots.emplace_back(this);
     if (GetNode()->Parent() != camera->GetNode())
         GetNode()->SetParent(camera->GetNode(), false);
     GetNode()->SetLocalPosition({0, 0, -camera->GetNode()->Position().z});
@@ -50,15 +39,6 @@ void Canvas::Fit()
     GetRect().SetSize(size);
     if (const Vec3 scale(2 * camera->orthographicSize / size.y); scale != GetNode()->LocalScale())
         GetNode()->SetLocalScale(scale);
-}
-
-std::vector<Canvas*> Canvas::Roots()
-{
-    std::vector<Canvas*> running;
-    for (Canvas* root : Engine::System<RootCanvases>().all)
-        if (root && root->IsRunning() && root->camera && root->camera->IsRunning())
-            running.push_back(root);
-    return running;
 }
 
 void Canvas::Load(const Data& data)

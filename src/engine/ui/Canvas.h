@@ -5,8 +5,6 @@
 
 namespace confetti {
 
-class Camera;
-
 /// Holds UI graphics. A root canvas fills the view of its camera; one inside another gives the graphics below it a
 /// sorting layer and order of their own.
 class Canvas final : public WithRect<LooseGroup> {
@@ -18,9 +16,6 @@ public:
     Camera* GetCamera() const;
     /// Sizes and scales a root canvas to its camera's view. It does this in every step.
     void Fit();
-
-    /// The running root canvases.
-    static std::vector<Canvas*> Roots();
 
     void Load(const Data& data) override;
     void Awake() override;

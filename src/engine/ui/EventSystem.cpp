@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -12,76 +13,46 @@ namespace {
 /// A finger that ends this near to where it pressed is still on what it pressed, which may have shrunk under it.
 constexpr float WobbleRadius = 30;
 
-/// Finds the graphics under a point, in the order in which they are drawn.
-class HitSearch {
-public:
-    HitSearch(Vec2 point, const Node* alsoHit) : point(point), alsoHit(alsoHit) {}
+bool LetsTouchesThrough(const Node* node)
+{
+    for (; node; node = node->Parent())
+        if (const auto* group = node->Get<CanvasGroup>(); group && group->IsRunning() && !group->blocksRaycasts)
+            return true;
+    return false;
+}
 
-    std::vector<Node*> TopmostFirst()
-    {
-        for (const Canvas* root : Canvas::Roots())
-            Visit(*root->GetNode(), {root->GetCamera()->depth, 0, 0}, false);
-        std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.depth < b.depth; });
-        std::vector<Node*> nodes;
-        for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit)
-            nodes.push_back(hit->node);
-        return nodes;
+/// Topmost first. It asks the drawing for its order, so that what looks to be in front is what a finger gets.
+/// `alsoHit` counts as being under the point wherever it is.
+std::vector<Node*> HitsAt(Vec2 point, const Node* alsoHit = nullptr)
+{
+    DrawOrder order;
+    order.Collect();
+    std::vector<std::pair<float, Node*>> hits;
+    for (const DrawItem* item : order.Items()) {
+        const auto* graphic = item->renderer->IsUiGraphic() ? dynamic_cast<const Graphic*>(item->renderer) : nullptr;
+        if (!graphic || !graphic->raycastTarget)
+            continue;
+        Node* node = graphic->GetNode();
+        const RectTransform& rect = graphic->GetRect();
+        const Camera* camera = rect.GetCamera();
+        if (!camera || !camera->IsRunning() || LetsTouchesThrough(node))
+            continue;
+        const bool clipped = item->clip && !item->clip->Contains(camera->ScreenToWorld(point));
+        if (!clipped && rect.ContainsScreenPoint(node == alsoHit ? rect.ScreenRect().Center() : point))
+            hits.emplace_back(camera->depth, node);
     }
+    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
-private:
-    struct Depth {
-        float camera;
-        int layer, order;
-
-        auto operator<=>(const Depth&) const = default;
-        void Follow(const Sorted& sorted)
-        {
-            layer = sorted.OwnSortingLayer().value_or(layer);
-            order = sorted.OwnSortingOrder().value_or(order);
-        }
-    };
-    struct Hit {
-        Node* node;
-        Depth depth;
-    };
-
-    void Visit(Node& node, Depth depth, bool clipped)
-    {
-        if (!node.ActiveSelf() || node.LocalScale().x == 0 || node.LocalScale().y == 0)
-            return;
-        const Graphic* target = nullptr;
-        for (const Component* visual : node.visuals) {
-            if (const auto* canvas = dynamic_cast<const Canvas*>(visual)) {
-                if (!canvas->IsEnabled())
-                    return;
-                depth.Follow(*canvas);
-                clipped &= !canvas->OwnSortingLayer() && !canvas->OwnSortingOrder();
-            } else if (!visual->IsEnabled()) {
-                continue;
-            } else if (const auto* group = dynamic_cast<const CanvasGroup*>(visual); group && !group->blocksRaycasts) {
-                return;
-            } else if (const auto* mask = dynamic_cast<const RectMask*>(visual)) {
-                clipped |= !mask->GetRect().ContainsScreenPoint(point);
-            } else if (const auto* graphic = dynamic_cast<const Graphic*>(visual); graphic && graphic->raycastTarget) {
-                target = graphic;
-            }
-        }
-        if (target && (&node == alsoHit || (!clipped && target->GetRect().ContainsScreenPoint(point)))) {
-            hits.push_back({&node, depth});
-            hits.back().depth.Follow(*target);
-        }
-        for (Node* child : node.Children())
-            Visit(*child, depth, clipped);
-    }
-
-    Vec2 point;
-    const Node* alsoHit;
-    std::vector<Hit> hits;
-};
+    std::vector<Node*> nodes;
+    for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit)
+        if (nodes.empty() || nodes.back() != hit->second)
+            nodes.push_back(hit->second);
+    return nodes;
+}
 
 Node* TopmostAt(Vec2 point, const Node* alsoHit = nullptr)
 {
-    const auto hits = HitSearch(point, alsoHit).TopmostFirst();
+    const auto hits = HitsAt(point, alsoHit);
     return hits.empty() ? nullptr : hits.front();
 }
 
@@ -110,7 +81,7 @@ void Call(const Node& node, void (Handler::*method)(const PointerEvent&), const 
 
 std::vector<Node*> EventSystem::RaycastAll(Vec2 screenPoint)
 {
-    return HitSearch(screenPoint, nullptr).TopmostFirst();
+    return HitsAt(screenPoint);
 }
 
 void EventSystem::Deliver(Node* target, PointerEventKind kind, const PointerEvent& event)
@@ -153,7 +124,8 @@ void EventSystem::Report(int finger, Vec2 position)
 {
     auto& [event, hit, pressed, clicked, dragged] = pointers[finger];
     event.delta = position - std::exchange(event.position, position);
-    event.pointerOver = TopmostAt(position);
+    if (event.delta != Vec2(0))
+        event.pointerOver = TopmostAt(position);
     if (!dragged)
         return;
 

@@ -9,12 +9,6 @@
 namespace confetti {
 namespace {
 
-const Camera* CameraOf(const Node* node)
-{
-    const auto* canvas = node->GetInParents<Canvas>();
-    return canvas ? canvas->GetCamera() : nullptr;
-}
-
 template <class Convert>
 Rect BoxAround(const Rect& rect, Convert convert)
 {
@@ -110,9 +104,15 @@ void RectTransform::Reshape(Vec2 newSize, Vec2 newPivot)
         }
 }
 
+Camera* RectTransform::GetCamera() const
+{
+    const auto* canvas = GetNode()->GetInParents<Canvas>();
+    return canvas ? canvas->GetCamera() : nullptr;
+}
+
 Vec3 RectTransform::ScreenToWorld(Vec2 screenPoint) const
 {
-    const Camera* camera = CameraOf(GetNode());
+    const Camera* camera = GetCamera();
     return {camera ? camera->ScreenToWorld(screenPoint) : screenPoint, GetNode()->Position().z};
 }
 
@@ -124,7 +124,7 @@ Vec2 RectTransform::ScreenToLocal(Vec2 screenPoint) const
 Vec2 RectTransform::LocalToScreen(Vec2 localPoint) const
 {
     const Vec2 world = GetNode()->ToWorld({localPoint, 0});
-    const Camera* camera = CameraOf(GetNode());
+    const Camera* camera = GetCamera();
     return camera ? camera->WorldToScreen(world) : world;
 }
 

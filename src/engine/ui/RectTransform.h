@@ -4,6 +4,8 @@
 
 namespace confetti {
 
+class Camera;
+
 /// Gives its node a rectangle around its position, and ties it to the parent's rectangle by anchors.
 ///
 /// The node's local position and the size are what is kept, so the node may be moved or re-parented like any other.
@@ -42,7 +44,8 @@ public:
     /// Makes it fill its parent, upright and unscaled, and keep doing so.
     void Stretch();
 
-    /// These go through the camera of the canvas that it is on.
+    /// The camera of the canvas that it is on, through which the conversions go.
+    Camera* GetCamera() const;
     Vec3 ScreenToWorld(Vec2 screenPoint) const;
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
     Vec2 LocalToScreen(Vec2 localPoint) const;

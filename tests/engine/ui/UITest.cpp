@@ -1,3 +1,4 @@
+#include "engine/core/Prefab.h"
 #include "engine/input/Gestures.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -92,6 +93,27 @@ TEST_F(SquareScreenTest, APanelStretchesOverTheCanvasAndGoesWhereTheCameraGoes)
     EXPECT_THAT(bar->Size(), IsAt(40, 1400));
     EXPECT_THAT(bar->ScreenRect().min, IsAt(0, 15));
     EXPECT_EQ(Fingers::Probe({1440, 1080}).ui, corner->GetNode());
+}
+
+TEST_F(SquareScreenTest, ABakedPanelFitsTheScreenAndAnswersFingers)
+{
+    Node* panel = Instantiate("fixture/shelf", canvas);
+    panel->Need<RectTransform>()->Stretch();
+    Node* content = panel->Need("drawer/list/content");
+    for (int row = 0; row < 9; ++row)
+        content->Need("row")->Clone(content);
+    Step();
+    EXPECT_THAT(panel->Need<RectTransform>("drawer/list")->Size(), IsAt(260, 1300));
+
+    Slide(0, {130, 200}, {0, 800});
+    Lift(0);
+    Wait(2);
+    EXPECT_NEAR(content->Children().back()->Need<RectTransform>()->ScreenRect().min.y, 70 * 0.75f, 0.2f);
+
+    EXPECT_FALSE(panel->Need("switch/off")->ActiveSelf());
+    Slide(0, Vec2(1440, 1080) - 110 * 0.75f, {0, 0});
+    Lift(0);
+    EXPECT_TRUE(panel->Need("switch/off")->ActiveSelf());
 }
 
 TEST_F(UITest, HitsGoByCanvasOrderThenByTheTreeAndRespectMasks)
