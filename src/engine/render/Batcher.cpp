@@ -59,8 +59,9 @@ void Batcher::Add(const Texture* texture, const QuadVertices& quad)
     state.texture = texture;
     state.clip.reset();
     if (clip && !(clip->Contains(box.min) && clip->Contains(box.max))) {
-        state.clip = clip;
-        box = box.Within(Box::Of(*clip));
+        const Box visible = Box::Of(*clip).Within(Box::Of(list.viewport));
+        state.clip = Rect{visible.min, visible.max - visible.min};
+        box = box.Within(visible);
     }
     state.masks.clear();
     for (const int mask : masks)
