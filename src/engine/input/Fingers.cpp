@@ -107,6 +107,7 @@ void Fingers::Press(int finger, Vec2 position)
 {
     Touch& touch = touches[finger] = {.down = true, .position = position};
     Deliver([&] {
+        Pressed(finger, position);
         touch.onUI = Engine::System<EventSystem>().Press(finger, position);
         if (!touch.onUI)
             Gestures::Get().Press(finger, position);

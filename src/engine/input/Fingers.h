@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
+#include "engine/core/Signal.h"
 
 #include <array>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     /// clicked. Those fingers do nothing more until they come down again. From within a touch's own handler it takes
     /// effect as soon as that touch's event has been delivered.
     void EndAllTouches();
+
+    /// Any finger came down anywhere, on UI or not: its index and position. It is raised before the touch is routed.
+    Signal<int, Vec2> Pressed;
 
     bool IsDown(int finger) const { return finger >= 0 && finger < Max && touches[finger].down; }
     int DownCount() const;
