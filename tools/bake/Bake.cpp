@@ -5,6 +5,7 @@
 #include "bake/drawing/WriteGallery.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace confetti::bake {
 
@@ -14,8 +15,16 @@ constexpr std::uintmax_t CacheBytes = 1'000'000'000;
 
 std::string CacheFolder(const std::string& outputFolder)
 {
+    const std::string local = outputFolder + "/../bake-cache";
     const char* shared = std::getenv("CONFETTI_BAKE_CACHE");
-    return shared && *shared ? shared : outputFolder + "/../bake-cache";
+    if (!shared || !*shared)
+        return local;
+    // A link keeps the shared cache in use for later runs without the variable, such as a preview.
+    std::error_code exists;
+    std::filesystem::create_directories(shared);
+    std::filesystem::create_directory_symlink(std::filesystem::absolute(shared),
+                                              std::filesystem::path(local).lexically_normal(), exists);
+    return shared;
 }
 
 }

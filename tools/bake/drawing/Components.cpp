@@ -98,9 +98,9 @@ private:
         for (const auto& entry : clip) {
             const std::string& key = entry.first.Scalar();
             Json& value = json[key] = ToJson(entry.second);
-            if (key == "length") {
+            if (key == "length" || key == "fade") {
                 if (!value.is_number() || value < 0)
-                    Error(entry.first, "a length is a number of seconds");
+                    Error(entry.first, "{} is a number of seconds", key);
             } else if (key == "loop") {
                 if (!value.is_boolean())
                     Error(entry.first, "loop is true or false");

@@ -1,0 +1,133 @@
+#include "preview/Subjects.h"
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/core/Node.h"
+#include "engine/core/Prefab.h"
+#include "engine/ui/RectTransform.h"
+
+namespace confetti::preview {
+
+namespace {
+
+constexpr float Unit = float(bake::PixelsPerUnit);
+constexpr float Margin = 14 / Unit;
+constexpr float BackdropHeight = 1230;
+constexpr int WidestRow = 3300;
+constexpr int Moments = 8;
+
+/// A resource path, from that or from a file's name as the shell completes it.
+std::string ResourcePath(std::string name)
+{
+    if (const size_t content = name.find("content/"); content != name.npos)
+        name.erase(0, content + std::string_view("content/").size());
+    for (std::string_view ending : {".svg", "/"}) {
+        if (name.ends_with(ending))
+            name.resize(name.size() - ending.size());
+    }
+    return name;
+}
+
+void Clear(Node* root)
+{
+    root->Destroy();
+    Engine::Get().Step();
+}
+
+}
+
+void Subjects::Add(const std::string& thing)
+{
+    const size_t colon = thing.find(':');
+    const std::string path = ResourcePath(thing.substr(0, colon));
+    if (const bake::Drawing* drawing = gallery.Find(path))
+        return colon == thing.npos ? AddDrawing(*drawing, path, true) : AddClip(*drawing, thing.substr(colon + 1));
+
+    const size_t before = tiles.size();
+    const std::string prefix = path.empty() ? "" : path + '/';
+    for (const auto& [name, drawing] : gallery.drawings) {
+        if (colon == thing.npos && drawing.sourcePath.starts_with(prefix))
+            AddDrawing(drawing, drawing.sourcePath.substr(prefix.size()), false);
+    }
+    if (tiles.size() == before)
+        throw std::runtime_error(fmt::format("there is no drawing or folder of drawings '{}'", path));
+}
+
+Node* Subjects::Instance(const bake::Drawing& drawing) const
+{
+    Node* root = Instantiate(drawing.path, nullptr);
+    root->SetActive(true);
+    if (drawing.panel)
+        root->SetLocalScale(Vec3(1 / Unit));
+    if (hidden)
+        root->ForEach([](Node& node) { node.SetActive(true); });
+    return root;
+}
+
+Rect Subjects::View(const bake::Drawing& drawing, Node& root) const
+{
+    if (drawing.panel)
+        return root.Get<RectTransform>()->WorldRect();
+    if (drawing.sceneWidth > 0) {
+        const Vec2 pivot(drawing.root.At());
+        return {Vec2(-pivot.x, pivot.y - BackdropHeight) / Unit, Vec2(drawing.sceneWidth, BackdropHeight) / Unit};
+    }
+    const Rect extent = studio.Extent(root);
+    return {extent.min - Margin, extent.size + 2 * Margin};
+}
+
+void Subjects::AddDrawing(const bake::Drawing& drawing, const std::string& label, bool alone)
+{
+    Node* root = Instance(drawing);
+    bake::Image image = studio.Photograph(*root, View(drawing, *root));
+    if (alone)
+        AddWide(label, std::move(image));
+    else
+        tiles.push_back({label, std::move(image)});
+    Clear(root);
+}
+
+void Subjects::AddClip(const bake::Drawing& drawing, const std::string& clip)
+{
+    Node* root = Instance(drawing);
+    std::vector<ClipPlayer*> players = root->GetAllInChildren<ClipPlayer>();
+    std::erase_if(players, [&](const ClipPlayer* player) { return !player->HasClip(clip); });
+    if (players.empty())
+        throw std::runtime_error(fmt::format("{} has no clip '{}'", drawing.path, clip));
+
+    float length = 0;
+    for (const ClipPlayer* player : players) {
+        length = std::max(length, player->ClipLength(clip));
+        for (Node* node = player->GetNode(); node; node = node->Parent())
+            node->SetActive(true);
+    }
+    const int count = length > 0 ? Moments : 1;
+    const auto pose = [&](int moment) {
+        const float seconds = length * float(moment) / (Moments - 1);
+        for (ClipPlayer* player : players)
+            player->Hold(clip, seconds);
+        return seconds;
+    };
+
+    pose(0);
+    Rect view = View(drawing, *root);
+    for (int moment = 1; moment < count; ++moment) {
+        pose(moment);
+        view = Union(view, View(drawing, *root));
+    }
+    for (int moment = 0; moment < count; ++moment) {
+        const float seconds = pose(moment);
+        tiles.push_back({fmt::format("{} {:.2f} s", clip, seconds), studio.Photograph(*root, view)});
+    }
+    Clear(root);
+}
+
+void Subjects::AddWide(const std::string& label, bake::Image image)
+{
+    if (image.width <= WidestRow)
+        return tiles.push_back({label, std::move(image)});
+    const int half = (image.width + 1) / 2;
+    for (int left : {0, half})
+        tiles.push_back({fmt::format("{} from x {}", label, left), image.Cropped(left, 0, half, image.height)});
+}
+
+}
