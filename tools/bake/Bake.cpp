@@ -3,6 +3,7 @@
 #include "bake/Parallel.h"
 #include "bake/drawing/ReadDrawings.h"
 #include "bake/drawing/WriteGallery.h"
+#include "bake/tables/TableStage.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -39,8 +40,9 @@ bool Bake::Run()
     LoadYamlFiles();
     CopyFonts();
     ReadDrawings(*this);
-
+    BakeTables(*this, BakeSounds(*this));
     WriteGallery(*this);
+
     for (const YamlFile& file : yamlFiles)
         file.CheckAllRead(diagnostics);
     for (const std::string& line : diagnostics.Lines())
