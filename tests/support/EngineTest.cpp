@@ -8,6 +8,11 @@
 
 namespace confetti {
 
+std::string TestResources()
+{
+    return TEST_RESOURCES;
+}
+
 TemporaryFolder::TemporaryFolder() : path(std::filesystem::temp_directory_path() / "confetti-XXXXXX")
 {
     if (!mkdtemp(path.data()))
@@ -21,7 +26,7 @@ TemporaryFolder::~TemporaryFolder()
 }
 
 EngineTest::EngineTest(int screenWidth)
-    : engine({.screenWidth = screenWidth, .resourceFolder = TEST_RESOURCES, .dataFolder = dataFolder.path})
+    : engine({.screenWidth = screenWidth, .resourceFolder = TestResources(), .dataFolder = dataFolder.path})
 {
     Log::SetListener([this](Log::Level level, const std::string& line) {
         if (level != Log::Level::Debug)

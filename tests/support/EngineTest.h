@@ -6,6 +6,9 @@
 
 namespace confetti {
 
+/// The baked content with the fixtures.
+std::string TestResources();
+
 /// An empty folder that is removed with all that is in it.
 class TemporaryFolder {
 public:
