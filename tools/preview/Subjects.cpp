@@ -1,8 +1,10 @@
 #include "preview/Subjects.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/core/Node.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 
 namespace confetti::preview {
@@ -91,8 +93,10 @@ void Subjects::AddClip(const bake::Drawing& drawing, const std::string& clip)
     Node* root = Instance(drawing);
     std::vector<ClipPlayer*> players = root->GetAllInChildren<ClipPlayer>();
     std::erase_if(players, [&](const ClipPlayer* player) { return !player->HasClip(clip); });
+    if (players.empty() && root->Find<ParticleSystem>(clip))
+        return AddParticles(drawing, *root, clip);
     if (players.empty())
-        throw std::runtime_error(fmt::format("{} has no clip '{}'", drawing.path, clip));
+        throw std::runtime_error(fmt::format("{} has no clip or particles '{}'", drawing.path, clip));
 
     float length = 0;
     for (const ClipPlayer* player : players) {
@@ -119,6 +123,24 @@ void Subjects::AddClip(const bake::Drawing& drawing, const std::string& clip)
         tiles.push_back({fmt::format("{} {:.2f} s", clip, seconds), studio.Photograph(*root, view)});
     }
     Clear(root);
+}
+
+void Subjects::AddParticles(const bake::Drawing& drawing, Node& root, const std::string& path)
+{
+    constexpr float reach = 260 / Unit;
+    Node* source = root.Find(path);
+    for (Node* node = source; node; node = node->Parent())
+        node->SetActive(true);
+    source->Get<ParticleSystem>()->Play();
+
+    const Rect view = Union(View(drawing, root), {Vec2(source->Position()) - reach, Vec2(2 * reach)});
+    int steps = 0;
+    for (const float seconds : {0.08f, 0.2f, 0.35f, 0.5f, 0.75f, 1.2f, 2.f, 5.f}) {
+        for (; steps < Time::StepsIn(seconds); ++steps)
+            Engine::Get().Step();
+        tiles.push_back({fmt::format("{} {:.2f} s", path, seconds), studio.Photograph(root, view)});
+    }
+    Clear(&root);
 }
 
 void Subjects::AddWide(const std::string& label, bake::Image image)

@@ -26,6 +26,7 @@ private:
     void AddDrawing(const bake::Drawing& drawing, const std::string& label, bool alone);
     void AddClip(const bake::Drawing& drawing, const std::string& clip);
     /// In two halves, one above the other, if it is too wide to be looked at whole.
+    void AddParticles(const bake::Drawing& drawing, Node& root, const std::string& path);
     void AddWide(const std::string& label, bake::Image image);
 
     const Studio& studio;

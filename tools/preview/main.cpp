@@ -7,7 +7,8 @@ namespace confetti::preview {
 namespace {
 
 constexpr const char* Usage = R"(usage: preview [--colliders] [--hidden] [--out FILE] THING...
-Bakes the content and draws each THING on one sheet: a drawing, a folder of drawings, or drawing:clip.
+Bakes the content and draws each THING on one sheet: a drawing, a folder of drawings, drawing:clip,
+or drawing:node for the particles there.
   --colliders   show colliders, touch areas and anchor points
   --hidden      show the nodes that start switched off
   --out FILE    where the PNG goes; by default preview.png in the build folder

@@ -88,7 +88,7 @@ Clip ClipSet::Read(const Data& all, const std::string& name, std::size_t depth)
 void ClipSet::ReadTracks(Clip& clip, const std::string& path, const Data& tracks)
 {
     const auto spriteIndex = [this](const Data& name) {
-        return Vec3(static_cast<float>(IndexOrAdd(spriteNames, name.String())));
+        return Vec3(static_cast<float>(IndexOrAdd(sprites, Sprite::Named(name))));
     };
     for (const auto& [name, keys] : tracks.Members()) {
         const auto known = std::find(std::begin(trackNames), std::end(trackNames), name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Curve.h"
+#include "engine/render/Sprite.h"
 
 #include <string>
 
@@ -54,7 +55,7 @@ public:
     /// All that any of the clips changes.
     std::vector<Channel> channels;
     /// The value of a sprite track is an index into this.
-    std::vector<std::string> spriteNames;
+    std::vector<SpritePtr> sprites;
 
 private:
     Clip Read(const Data& all, const std::string& name, std::size_t depth);

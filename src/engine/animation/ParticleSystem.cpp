@@ -2,10 +2,8 @@
 
 #include "engine/animation/Curve.h"
 #include "engine/animation/ParseOnce.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/RectTransform.h"
@@ -44,13 +42,9 @@ struct ParticleEmitter {
     {
         const auto get = [&](const char* name) { return own[name] ? own[name] : shared[name]; };
 
-        const std::string folder = get("from") ? get("from").String() + "/" : "";
-        for (const Data& name : OneOrMany(get("sprites"))) {
-            if (SpritePtr sprite = Resources::Load<Sprite>(folder + name.String()))
+        for (const Data& path : get("sprites").Items())
+            if (SpritePtr sprite = Sprite::Named(path))
                 sprites.push_back(std::move(sprite));
-            else
-                Log::Error("there is no particle sprite \"{}{}\"", folder, name.String());
-        }
         for (const Data& color : OneOrMany(get("colors")))
             colors.push_back(color.AsColor());
 
@@ -197,14 +191,16 @@ void ParticleSystem::Emit(const ParticleEmitter& emitter, const Mat4& toWorld)
         if (lastPosition)
             onTheWay[3] = {Lerp(*lastPosition, Vec2(toWorld[3]), static_cast<float>(i) / static_cast<float>(count)), 0,
                            1};
-        Spawn(emitter, onTheWay, Random::Range(0.0f, 1.0f));
+        // Steps of the golden ratio keep those that follow each other apart.
+        const double place = (dueBy(step) + i) * glm::golden_ratio<double>();
+        Spawn(emitter, onTheWay, static_cast<float>(std::fmod(place + Random::Range(0.0f, 0.2f), 1)));
     }
 }
 
-void ParticleSystem::Spawn(const ParticleEmitter& emitter, const Mat4& toWorld, float placeInBurst)
+void ParticleSystem::Spawn(const ParticleEmitter& emitter, const Mat4& toWorld, float placeInFan)
 {
     // One draw to a statement: the order of arguments would differ between compilers.
-    const Vec2 heading = Heading(emitter.direction + emitter.spread * (placeInBurst - 0.5f));
+    const Vec2 heading = Heading(emitter.direction + emitter.spread * (placeInFan - 0.5f));
     Particle particle{};
     particle.emitter = &emitter;
     particle.sprite = Random::Pick(emitter.sprites).get();

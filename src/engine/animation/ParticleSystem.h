@@ -45,7 +45,7 @@ private:
     };
 
     void Emit(const ParticleEmitter& emitter, const Mat4& toWorld);
-    void Spawn(const ParticleEmitter& emitter, const Mat4& toWorld, float placeInBurst);
+    void Spawn(const ParticleEmitter& emitter, const Mat4& toWorld, float placeInFan);
     static void DrawParticle(const Particle& particle, Painter& painter);
     Mat4 PixelsToWorld() const;
 

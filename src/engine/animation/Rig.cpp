@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Resources.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
@@ -19,20 +18,6 @@ constexpr float DrawnSprite = -1;
 
 /// Lets a key that falls on a step count as reached in it.
 constexpr float KeySlack = 1e-4f;
-
-/// The picture of a node in the same drawing, or else the sprite at that resource path.
-SpritePtr SpriteNamed(const std::string& name, const Node& root)
-{
-    if (name.empty())
-        return nullptr;
-    for (const Node* from = &root; from; from = from->Parent())
-        if (const auto* renderer = from->Find<Renderer>(name))
-            return renderer->sprite;
-    SpritePtr sprite = Resources::Load<Sprite>(name);
-    if (!sprite)
-        Log::Error("a clip of {} shows \"{}\", which is neither a node nor a sprite", root.Path(), name);
-    return sprite;
-}
 
 /// The colour that the drawing gave the node itself, if it has one.
 Color* DrawnColor(Node& node)
@@ -55,8 +40,6 @@ Vec3 PlacementOf(const Node& node, const RectTransform* rect, Property property)
 
 Rig::Rig(const ClipSet& clips, Node& root) : clips(clips), joints(clips.channels.size())
 {
-    for (const std::string& name : clips.spriteNames)
-        sprites.push_back(SpriteNamed(name, root));
     for (std::size_t i = 0; i < joints.size(); ++i) {
         Tie(joints[i], clips.channels[i], root);
         if (joints[i].node)
@@ -196,7 +179,7 @@ void Rig::Write(Joint& joint, Property property)
         static_cast<Collider2D*>(part)->SetEnabled(value.x != 0);
     } else if (property == Property::Sprite) {
         const auto index = static_cast<std::size_t>(static_cast<int>(value.x));
-        static_cast<Renderer*>(part)->sprite = index < sprites.size() ? sprites[index] : joint.drawnSprite;
+        static_cast<Renderer*>(part)->sprite = index < clips.sprites.size() ? clips.sprites[index] : joint.drawnSprite;
     } else {
         Color& color = static_cast<Tint*>(part)->color;
         const Vec3 level = glm::clamp(value, 0.0f, 1.0f);

@@ -2,7 +2,6 @@
 
 #include "engine/animation/ClipSet.h"
 #include "engine/core/Object.h"
-#include "engine/render/Sprite.h"
 
 namespace confetti {
 
@@ -43,7 +42,6 @@ private:
 
     const ClipSet& clips;
     std::vector<Joint> joints;
-    std::vector<SpritePtr> sprites;
 };
 
 }

@@ -34,6 +34,12 @@ constexpr Track Tracks[] = {
     {"collider", "true or false", [](const Json& value) { return value.is_boolean(); }},
 };
 
+constexpr std::string_view ParticleKeys[] = {
+    "colors", "burst",  "every",     "rate",     "delay",  "duration", "play",         "offset",
+    "area",   "radius", "direction", "spread",   "speed",  "gravity",  "drag",         "life",
+    "size",   "rotate", "spin",      "align",    "sway",   "flutter",  "scale",        "alpha",
+    "tint",   "space",  "color",     "additive", "masked", "order",    "sortingLayer", "enabled"};
+
 class ComponentReader {
 public:
     ComponentReader(DrawingNode& root, const YamlFile& file, const Gallery& gallery, Diagnostics& diagnostics)
@@ -76,6 +82,8 @@ private:
         if (!IsMap(members, type, animates ? "clips" : "members"))
             return;
         Json& component = node.EnsureComponent(type.Scalar());
+        if (type.Scalar() == "ParticleSystem")
+            return ReadParticles(node, members, "", component);
         for (const auto& member : members) {
             const std::string& name = member.first.Scalar();
             if (animates)
@@ -86,6 +94,30 @@ private:
                 component[name] = SpritePath(node, member.second.Scalar(), member.first);
             else
                 component[name] = ToJson(member.second);
+        }
+    }
+
+    /// Sprites come out as a list of full paths, so `from` is used up here.
+    void ReadParticles(const DrawingNode& node, const YAML::Node& members, std::string from, Json& json) const
+    {
+        if (members["from"])
+            from = members["from"].Scalar() + "/";
+        for (const auto& member : members) {
+            const std::string& name = member.first.Scalar();
+            if (name == "sprites") {
+                if (member.second.IsScalar())
+                    json[name].push_back(SpritePath(node, from + member.second.Scalar(), member.first));
+                for (size_t i = 0; i < member.second.size(); ++i)
+                    json[name].push_back(SpritePath(node, from + member.second[i].Scalar(), member.first));
+            } else if (name == "emitters" && member.second.IsSequence()) {
+                for (const auto& emitter : member.second)
+                    if (IsMap(emitter, emitter, "an emitter's settings"))
+                        ReadParticles(node, emitter, from, json[name].emplace_back(Json::object()));
+            } else if (std::count(std::begin(ParticleKeys), std::end(ParticleKeys), name)) {
+                json[name] = ToJson(member.second);
+            } else if (name != "from") {
+                Error(member.first, "particles have no setting '{}'", name);
+            }
         }
     }
 
