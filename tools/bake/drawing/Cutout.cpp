@@ -7,6 +7,35 @@ namespace confetti::bake {
 
 namespace {
 
+/// The renderer pays for each `opacity` with a layer as large as the whole picture, which adds up on a backdrop. A
+/// shape with only a fill or only a stroke looks the same with the opacity on that paint.
+void MoveOpacityToPaint(Element shape)
+{
+    const std::string_view name = shape.name();
+    if (!shape.attribute("opacity") || name == "g" || name == "use" || name == "text" || name == "image")
+        return;
+    for (const char* complication : {"style", "class", "filter", "fill-opacity", "stroke-opacity"}) {
+        if (Inherited(shape, complication))
+            return;
+    }
+    const auto isNone = [&](const char* paint, const char* initial) {
+        return Inherited(shape, paint).attribute(paint).as_string(initial) == std::string_view("none");
+    };
+    if (isNone("stroke", "none"))
+        shape.attribute("opacity").set_name("fill-opacity");
+    else if (isNone("fill", "black"))
+        shape.attribute("opacity").set_name("stroke-opacity");
+}
+
+void MoveOpacitiesToPaints(Element element)
+{
+    if (!IsGraphic(element))
+        return;
+    MoveOpacityToPaint(element);
+    for (Element child : element.children())
+        MoveOpacitiesToPaints(child);
+}
+
 class Cutter {
 public:
     Cutter(const SvgFile& drawing, const Affine& view) : drawing(drawing)
@@ -28,6 +57,7 @@ public:
 
     std::string Finish()
     {
+        MoveOpacitiesToPaints(document.first_child());
         // Copying one definition can call for more.
         for (size_t i = 0; i < used.size(); ++i)
             Copy(*used[i].file, used[i].element, definitions).append_attribute("id") = fmt::format("d{}", i).c_str();

@@ -91,6 +91,10 @@ void SvgFile::CheckAttributes(Element element) const
                  !RootAttributes.contains(name) && name.find(':') == name.npos)
             Error(element, "unknown attribute '{}'", name);
     }
+    for (Element above = element.parent(); isNode && above != root && above.parent(); above = above.parent()) {
+        if (!IsGraphic(above))
+            Error(element, "a node cannot be inside <{}>", above.name());
+    }
     // The renderer would pass over these faults without a word.
     Transform(element);
     if (const auto path = element.attribute("d"); path && !ParsePath(path.value()))
