@@ -124,6 +124,8 @@ TEST_F(TweenTest, PathsAreWalkedAtAnEvenSpeedThroughTheirPoints)
 Routine ThereAndBack(const Object* owner, Node* node, std::string& story)
 {
     co_await MoveTo(owner, node, {1, 0, 0}, 0.5f).SetEase(Ease::Linear).OnComplete([&story] { story += "there "; });
+    const std::vector<Vec3> points{{1, 1, 0}, {2, 0, 0}};
+    co_await MoveAlong(owner, node, points, 0.1f);
     co_await Sequence(owner).AppendInterval(0.1f).Append(MoveTo(owner, node, Vec3(0), 5));
     story += "back";
 }
