@@ -218,6 +218,23 @@ TEST_F(DrawingTest, ComponentsComeFromTheFileBesideAndTravelWithAnInclude)
     EXPECT_EQ(ComponentAt(room, "left/bulb", "BoxCollider2D")["enabled"], false);
 }
 
+TEST_F(DrawingTest, ADrawingBuildsOnTheNodesAndClipsOfItsBase)
+{
+    Draw("kit-rig", R"(<g node="body" at="108 0"><circle r="9"/></g>)");
+    Write("kit-rig.yaml", "nodes: {body: {Armature: {nod: {head: {rotate: 5}}}}}");
+    Draw("doll", R"(<circle node="body/head" r="5"/>)", R"(base="kit-rig")");
+    MustBake();
+    const Json doll = ReadJson("doll.prefab");
+
+    EXPECT_EQ(doll["children"].size(), 1u);
+    EXPECT_THAT(NodeAt(doll, "body/head")["position"], Near({-1, 0, 0}));
+    EXPECT_EQ(ComponentAt(doll, "body", "SpriteRenderer")["sprite"], "doll/body");
+    EXPECT_TRUE(ComponentAt(doll, "body", "Armature")["clips"].contains("nod"));
+
+    Draw("doll", "", R"(base="kit-lost")");
+    EXPECT_THAT(Errors(), testing::ElementsAre("doll.svg:1: error: there is no kit 'kit-lost'"));
+}
+
 TEST_F(DrawingTest, EveryFaultIsReportedWithItsLine)
 {
     Draw("scenes/other/kit", R"(<circle id="private" r="5"/>)");
