@@ -29,4 +29,10 @@ protected:
     const std::string content = folder.path + "/content";
 };
 
+/// Matches a list of exactly one error, at that "file:line" and with those words in it.
+inline auto IsOneRefusal(const std::string& place, const std::string& words)
+{
+    return testing::ElementsAre(testing::AllOf(testing::StartsWith(place + ':'), testing::HasSubstr(words)));
+}
+
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace confetti::bake {
 
@@ -66,7 +67,8 @@ std::string InWords(const Value& need)
         words.push_back(item.Text());
     if (need.IsList())
         return words.empty() ? "clips" : fmt::format("the clips {}", fmt::join(words, ", "));
-    return need.Text() == "children" ? "children" : "a " + need.Text();
+    const std::string& what = need.Text();
+    return what == "children" ? what : (std::isupper(what[0]) ? "the component " : "a ") + what;
 }
 
 }
