@@ -162,6 +162,11 @@ GlDevice::~GlDevice()
 
 TextureId GlDevice::CreateTexture(const Pixels& pixels)
 {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (pixels.width > largest || pixels.height > largest)
+        Log::Warning("the graphics driver cannot hold a picture of {} by {}", pixels.width, pixels.height);
+
     TextureId texture = 0;
     glGenTextures(1, &texture);
     textures.insert(texture);

@@ -128,7 +128,7 @@ void Camera::Paint(const DrawOrder& order, Vec2 pixels, Batcher& batcher) const
     const float scale = view.size.y / (2 * orthographicSize);
     Painter painter(batcher, view.Center() - Vec2(GetNode()->Position()) * scale, scale);
     for (const DrawItem* item : order.Items())
-        if (Sees(item->renderer->GetNode()->layer))
+        if (Sees(item->layer))
             painter.Paint(*item);
 }
 

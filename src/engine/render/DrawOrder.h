@@ -16,6 +16,9 @@ class SpriteMask;
 /// A renderer with all that the tree above it decides.
 struct DrawItem {
     const Renderer* renderer;
+    /// Its node's, copied while the walk has that node at hand.
+    int layer;
+    Mat4 toWorld;
     Color tint;
     /// In the world.
     std::optional<Rect> clip;

@@ -54,7 +54,7 @@ void Painter::Paint(const DrawItem& item)
     ownColor = renderer.color;
     textureOffset = renderer.textureOffset;
     additive = renderer.additive;
-    SetTransform(renderer.GetNode()->WorldMatrix());
+    SetTransform(item.toWorld);
     renderer.Draw(*this);
 }
 
@@ -99,6 +99,13 @@ void Painter::Quad(const Sprite& sprite, const Corners& corners, Color color, co
 void Painter::Quad(const Sprite& sprite, const Rect& rect, Color color, const Rect& part)
 {
     Quad(sprite, CornersOf(rect), color, part);
+}
+
+void Painter::Feather(const Sprite& sprite, const Corners& corners, const Rect& part)
+{
+    QuadVertices quad = Vertices(sprite, corners, tint * ownColor, part);
+    quad[2].color = quad[3].color = {};
+    batcher.Add(sprite.texture.get(), quad);
 }
 
 QuadVertices Painter::Vertices(const Sprite& sprite, const Corners& corners, Color color, const Rect& part) const

@@ -24,6 +24,8 @@ public:
     /// A part of the sprite, in fractions from its bottom left. Repeat a corner to make a triangle.
     void Quad(const Sprite& sprite, const Corners& corners, Color color = Color(1), const Rect& part = Whole);
     void Quad(const Sprite& sprite, const Rect& rect, Color color = Color(1), const Rect& part = Whole);
+    /// A quad that fades to nothing from its bottom edge to its top edge.
+    void Feather(const Sprite& sprite, const Corners& corners, const Rect& part);
 
     /// Says what the coordinates that follow are relative to; Mat4(1) is the world.
     void SetTransform(const Mat4& toWorld);

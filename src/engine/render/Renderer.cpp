@@ -40,7 +40,7 @@ void LineRenderer::Draw(Painter& painter) const
     float length = 0;
     for (std::size_t i = 1; i < path.size(); ++i)
         length += glm::distance(path[i - 1], path[i]);
-    if (length <= 0)
+    if (length <= 0 || width <= 0)
         return;
 
     // Neighbouring stretches share the edge between them, so bends have no gaps.
@@ -50,14 +50,21 @@ void LineRenderer::Draw(Painter& painter) const
         return size > 0 ? Vec2(-along.y, along.x) * (width / 2 / size) : Vec2(0);
     };
 
+    // Its outermost pixel is feathered, as a picture that is squeezed onto it loses its own soft edge.
     painter.SetTransform(Mat4(1));
+    const Sprite& picture = sprite ? *sprite : *Sprite::White();
+    const float rim = std::min(1 / (width * painter.PixelScale()), 0.5f), core = 1 - 2 * rim;
     float done = 0;
     for (std::size_t i = 1; i < path.size(); ++i) {
         const Vec2 from = path[i - 1], to = path[i], fromLeft = leftOf(i - 1), toLeft = leftOf(i);
+        const auto band = [&](float start, float end) {
+            return Painter::Corners{from + fromLeft * start, to + toLeft * start, to + toLeft * end,
+                                    from + fromLeft * end};
+        };
         const float share = glm::distance(from, to) / length;
-        painter.Quad(sprite ? *sprite : *Sprite::White(),
-                     Painter::Corners{from - fromLeft, to - toLeft, to + toLeft, from + fromLeft}, Color(1),
-                     {{done, 0}, {share, 1}});
+        painter.Quad(picture, band(-core, core), Color(1), {{done, rim}, {share, core}});
+        painter.Feather(picture, band(-core, -1), {{done, rim}, {share, 0}});
+        painter.Feather(picture, band(core, 1), {{done, 1 - rim}, {share, 0}});
         done += share;
     }
 }

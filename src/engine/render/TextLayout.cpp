@@ -2,6 +2,7 @@
 
 #include "engine/core/Data.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Devices.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/Painter.h"
@@ -100,8 +101,10 @@ std::vector<std::u32string_view> BreakLines(std::u32string_view text, const Text
 float RasterScale(float realPixelsPerPixel)
 {
     constexpr float stepsPerDoubling = 4, slack = 0.05f;
-    const float steps = std::log2(std::max(realPixelsPerPixel, 0.25f)) * stepsPerDoubling;
-    return std::exp2(std::ceil(steps - slack) / stepsPerDoubling);
+    const GraphicsDevice* device = Engine::Find<GraphicsDevice>();
+    const float ownScale = device ? device->ScreenPixels().y / Screen::Height() : 1;
+    const float steps = std::log2(std::max(realPixelsPerPixel / ownScale, 0.25f)) * stepsPerDoubling;
+    return ownScale * std::exp2(std::ceil(steps - slack) / stepsPerDoubling);
 }
 
 }
@@ -149,9 +152,9 @@ void TextLayout::Draw(Painter& painter, Vec2 at, float unit) const
     if (!(realScale > 0 && style.size > 0))
         return;
     const float rasterSize = std::clamp(std::round(style.size * RasterScale(realScale)), 1.f, LargestRaster);
-    const float texel = style.size / rasterSize * unit;
-    // Where a texel is a pixel, letters are sharpest on whole pixels. At any other scale that only spaces them unevenly.
-    const bool snap = std::abs(texel * painter.PixelScale() - 1) < 0.02f;
+    // Letters of just the right size are sharpest on whole pixels. Snapping any others only spaces them unevenly.
+    const bool snap = std::abs(style.size * realScale - rasterSize) < 0.51f;
+    const float texel = snap ? unit / realScale : unit * style.size / rasterSize;
     const Vec2 origin = snap ? painter.Snap(at) : at;
 
     GlyphCache& glyphs = Engine::System<GlyphCache>();
