@@ -38,16 +38,19 @@ struct Video {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         }
+#ifdef __linux__
+        // Left to itself SDL falls back on a window that nobody can see, and Wayland complains when it is not set up.
+        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER))
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+#endif
         if (SDL_Init(SDL_INIT_VIDEO) != 0)
             Fail("there is no display to open a window on");
-        // Left to itself SDL falls back on a window that nobody can see.
-        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
-            SDL_Quit();
-            throw StartupError("there is no display to open a window on");
-        }
     }
     Video(const Video&) = delete;
-    ~Video() { SDL_Quit(); }
+    ~Video()
+    {
+        SDL_Quit();
+    }
 };
 
 glm::ivec2 StartingSize(const WindowOptions& options)
@@ -123,7 +126,8 @@ void Window::State::Handle(const SDL_Event& event)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            HandleMouse(event.type == SDL_MOUSEBUTTONDOWN ? Contact::Down : Contact::Up, event.button.x, event.button.y);
+            HandleMouse(event.type == SDL_MOUSEBUTTONDOWN ? Contact::Down : Contact::Up, event.button.x,
+                        event.button.y);
         return;
     case SDL_MOUSEMOTION:
         return HandleMouse(Contact::Move, event.motion.x, event.motion.y);
