@@ -6,6 +6,7 @@
 #include "bake/Output.h"
 #include "bake/YamlFile.h"
 #include "bake/drawing/Drawing.h"
+#include "bake/tables/Staging.h"
 
 namespace confetti::bake {
 
@@ -21,6 +22,7 @@ public:
     const std::vector<SourceFile> sources;
     std::vector<YamlFile> yamlFiles;
     Gallery gallery;
+    std::vector<Staging> stagings;
     Diagnostics diagnostics;
     Cache cache;
     Output output;

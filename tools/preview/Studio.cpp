@@ -47,9 +47,11 @@ std::vector<Path> TouchAreas(const Node& node)
     return areas;
 }
 
-/// A node that is there only for its position.
+/// A node that is there only for its position, and is not the plumbing that the bake gives every unit.
 bool IsAnchor(const Node& node)
 {
+    if (node.name == "placeRoot" || (node.Parent() && node.Parent()->name == "placeRoot"))
+        return false;
     return node.Children().empty() && node.Components().size() == (node.Get<RectTransform>() ? 1 : 0);
 }
 

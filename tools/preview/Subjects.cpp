@@ -6,6 +6,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "preview/SetUp.h"
 
 namespace confetti::preview {
 
@@ -52,6 +53,14 @@ void Subjects::Add(const std::string& thing)
     }
     if (tiles.size() == before)
         throw std::runtime_error(fmt::format("there is no drawing or folder of drawings '{}'", path));
+}
+
+void Subjects::AddScene(const bake::Staging& staging)
+{
+    Node* root = Instance(*staging.backdrop);
+    SetUp(staging, *root);
+    AddWide(staging.folder, studio.Photograph(*root, View(*staging.backdrop, *root)));
+    Clear(root);
 }
 
 Node* Subjects::Instance(const bake::Drawing& drawing) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bake/drawing/Drawing.h"
+#include "bake/tables/Staging.h"
 #include "preview/Sheet.h"
 #include "preview/Studio.h"
 
@@ -17,6 +17,8 @@ public:
 
     /// A drawing, a folder of them, or "drawing:clip".
     void Add(const std::string& thing);
+    /// A backdrop with all that starts on it.
+    void AddScene(const bake::Staging& staging);
 
     std::vector<Tile> tiles;
 

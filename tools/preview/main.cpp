@@ -6,9 +6,10 @@
 namespace confetti::preview {
 namespace {
 
-constexpr const char* Usage = R"(usage: preview [--colliders] [--hidden] [--out FILE] THING...
+constexpr const char* Usage = R"(usage: preview [--colliders] [--hidden] [--out FILE] [--scene NAME] [THING...]
 Bakes the content and draws each THING on one sheet: a drawing, a folder of drawings, drawing:clip,
 or drawing:node for the particles there.
+  --scene NAME  draw a scene with all that starts in it, by its folder or its id
   --colliders   show colliders, touch areas and anchor points
   --hidden      show the nodes that start switched off
   --out FILE    where the PNG goes; by default preview.png in the build folder
@@ -18,6 +19,7 @@ struct Options {
     bool colliders = false;
     bool hidden = false;
     std::string out = BUILD_FOLDER "/preview.png";
+    std::string scene;
     std::vector<std::string> things;
 };
 
@@ -32,19 +34,33 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments)
             options.hidden = true;
         else if (argument == "--out" && next != arguments.end())
             options.out = *next++;
+        else if (argument == "--scene" && next != arguments.end())
+            options.scene = *next++;
         else if (argument.starts_with('-'))
             return std::nullopt;
         else
             options.things.push_back(argument);
     }
-    return options.things.empty() ? std::nullopt : std::optional(options);
+    return options.things.empty() && options.scene.empty() ? std::nullopt : std::optional(options);
+}
+
+bool IsFixture(const std::string& name)
+{
+    return name.starts_with("fixture") || name.find("tests/content") != name.npos;
+}
+
+const bake::Staging& SceneNamed(const std::string& name, const std::vector<bake::Staging>& stagings)
+{
+    for (const bake::Staging& staging : stagings) {
+        if (staging.folder == name || bake::NameOf(staging.folder) == name || std::to_string(staging.id) == name)
+            return staging;
+    }
+    throw std::runtime_error(fmt::format("there is no scene '{}'", name));
 }
 
 int Run(const Options& options)
 {
-    const bool fixtures = std::any_of(options.things.begin(), options.things.end(), [](const std::string& thing) {
-        return thing.starts_with("fixture") || thing.find("tests/content") != thing.npos;
-    });
+    const bool fixtures = IsFixture(options.scene) || std::ranges::any_of(options.things, IsFixture);
     std::vector<std::string> roots{SOURCE_FOLDER "/content"};
     if (fixtures)
         roots.push_back(SOURCE_FOLDER "/tests/content");
@@ -56,6 +72,8 @@ int Run(const Options& options)
 
     const Studio studio(resources, options.colliders);
     Subjects subjects(studio, bake.gallery, options.hidden);
+    if (!options.scene.empty())
+        subjects.AddScene(SceneNamed(options.scene, bake.stagings));
     for (const std::string& thing : options.things)
         subjects.Add(thing);
     bake::WriteFile(options.out, MakeSheet(std::move(subjects.tiles)).ToPng());

@@ -47,6 +47,7 @@ public:
         top.append_attribute("stroke-linejoin") = "round";
         top.append_attribute("stroke-linecap") = "round";
         top.append_attribute("font-family") = "Quicksand, WenQuanYi Micro Hei";
+        top.append_attribute("font-weight") = "500";
         groups[drawing.Root().parent()] = top;
         definitions = GroupFor(drawing.Root()).append_child("defs");
         for (Element style : drawing.styles)

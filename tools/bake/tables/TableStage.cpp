@@ -87,8 +87,11 @@ private:
         if (scene["voice"])
             tables.Add("localizationAudio", id, VoiceRow(id, cast.SoundOf(scene["voice"])), scene["voice"]);
 
+        bake.stagings.push_back({id, scene.folder, backdrop});
         std::vector<int> units;
         for (const Unit& unit : cast.units) {
+            if (unit.scene == &described && unit.at && unit.valid)
+                Stage(unit, *unit.at, unit.says["on"] ? &cast.unitNames.Get(unit.says["on"]) : nullptr);
             if (unit.scene == &described && unit.at && !unit.says["on"])
                 units.push_back(unit.id);
         }
@@ -126,8 +129,29 @@ private:
             entry.Refuse("'{}' does not stand in this scene", holder.name);
         const Layout::Spot spot =
             layout.Take(holder, at ? std::optional(at.AsPoint() - doll.Foot()) : std::nullopt, entry);
+        Stage(doll, spot.at, &holder);
         return fmt::format("{}|{}|{}|{}|{}", doll.id, holder.id, int(spot.type), scene.Position(spot.at, SceneZ),
                            StoredOnHolder);
+    }
+
+    /// Notes where a unit of the latest scene starts.
+    void Stage(const Unit& unit, Point at, const Unit* holder)
+    {
+        Staging::Piece piece{.unitId = unit.id,
+                             .drawing = unit.drawing,
+                             .at = at,
+                             .scale = unit.Scale(),
+                             .degrees = unit.says["rotate"].NumberOr(0),
+                             .order = holder ? int((at + unit.Foot()).y) : layout.OrderOf(unit),
+                             .holderId = holder ? holder->id : 0,
+                             .holdRoot = unit.Holder() ? unit.Holder()->unitClass->holdRoot : ""};
+        if (unit.IsRole()) {
+            for (const Value& name : (*unit.says.Find(Kind::Holder))["wears"].Items()) {
+                if (const Unit& worn = cast.unitNames.Get(name); worn.valid)
+                    piece.wears.push_back(worn.drawing);
+            }
+        }
+        bake.stagings.back().pieces.push_back(std::move(piece));
     }
 
     Unit& FloorOf(const Scene& scene, const Value& user)
