@@ -16,6 +16,14 @@
 
 #include <algorithm>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end. Once it is unloaded, what its globals hold would be reported as leaks.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
+
 namespace confetti {
 namespace {
 
