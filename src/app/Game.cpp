@@ -1,0 +1,55 @@
+#include "app/Game.h"
+
+#include "app/Components.h"
+#include "app/Panels.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/GameCore.h"
+#include "framework/GameWiring.h"
+#include "framework/panels/UIRoot.h"
+#include "framework/startup/GameReady.h"
+#include "framework/timing/KelvoHelper.h"
+#include "framework/timing/WaitHandle.h"
+
+namespace confetti {
+namespace {
+
+constexpr const char* StartupSceneName = "Startup";
+
+void BuildStartupScene()
+{
+    Node* layout = Instantiate("ui/startup/startup", CreateUIRoot());
+    layout->GetOrAdd<RectTransform>()->Stretch();
+    auto* logo = layout->Need("logo")->Add<NorvaleAnim>();
+
+    Node* sequence = Node::Create("GameReady");
+    auto* lastStep = sequence->Add<GameStartAnim>();
+    lastStep->SetEnabled(false);
+    sequence->Add<GameReady>(logo, lastStep);
+}
+
+void BuildMainScene()
+{
+    CreateUIRoot();
+    Node::Create("GameCore")->Add<GameCore>();
+}
+
+}
+
+void Boot()
+{
+    Prefab::AddClasses(GameComponents());
+    GameWiring& wiring = GameWiring::Instance();
+    wiring.panels = PanelClasses();
+
+    // Made now, so that their place in the step does not depend on who needs them first.
+    KelvoHelper::Instance();
+    WaitHandle::Instance();
+
+    World& world = World::Get();
+    world.DefineScene(StartupSceneName, BuildStartupScene);
+    world.DefineScene(MainSceneName, BuildMainScene);
+    world.LoadScene(StartupSceneName);
+}
+
+}

@@ -1,0 +1,26 @@
+#include "framework/TamuMission.h"
+
+#include <algorithm>
+
+namespace confetti {
+
+bool TamuPuzzle::PuzzleVal() const
+{
+    return !Steps.empty() && std::ranges::all_of(Steps, &AbsTamuStep::StepVal);
+}
+
+bool TamuMission::MissionVal() const
+{
+    bool value = !Puzzles.empty() && Puzzles.front().PuzzleVal();
+    for (std::size_t i = 1; i < Puzzles.size(); ++i) {
+        if (OpFormula == EPuzzleOp::And)
+            value = value && Puzzles[i].PuzzleVal();
+        else if (OpFormula == EPuzzleOp::Or)
+            value = value || Puzzles[i].PuzzleVal();
+        else if (OpFormula == EPuzzleOp::Not)
+            value = value && !Puzzles[i].PuzzleVal();
+    }
+    return value;
+}
+
+}

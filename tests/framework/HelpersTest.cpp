@@ -1,0 +1,81 @@
+#include "framework/Extensions.h"
+#include "framework/Singleton.h"
+#include "framework/TamuMission.h"
+#include "support/EngineTest.h"
+
+namespace confetti {
+namespace {
+
+using HelpersTest = EngineTest;
+
+TEST_F(HelpersTest, VectorsAreReadLeniently)
+{
+    const std::pair<const char*, Vec3> cases[] = {
+        {"", {0, 0, 0}},           {"1;;2", {1, 0, 2}},         {"1;2;3;4", {1, 2, 3}},
+        {"1.5;-2", {1.5f, -2, 0}}, {"1e2; +3 ;0", {100, 3, 0}}, {"1,000;2;0", {1000, 2, 0}},
+    };
+    for (const auto& [text, vector] : cases)
+        EXPECT_EQ(String2Vec3(text), vector) << text;
+
+    EXPECT_EQ(String2Vec2("3x; "), Vec2(0));
+    EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(HelpersTest, SearchesAndWalksKeepTheirOrder)
+{
+    Node* root = Node::Create("r");
+    Node* first = Node::Create("f", root);
+    Node::Create("A", first);
+    Node* second = Node::Create("A", root);
+    Node* deep = Node::Create("d", second);
+    EXPECT_EQ(FindHelper::FindChild(root, "A"), second);
+    EXPECT_EQ(FindHelper::FindChild(root, "d"), deep);
+
+    std::string visited;
+    TraverseChildrenToDo(
+        root, [&](Node& node) { visited += node.name; }, [&](Node& node) { return &node == first; });
+    EXPECT_EQ(visited, "rfAd");
+}
+
+struct OfTheScene : MonoSingleton<OfTheScene> {
+    void Init() override { ++inits; }
+    int inits = 0;
+};
+
+struct OfTheRun : SingletonMono<OfTheRun> {};
+
+TEST_F(HelpersTest, OnlyASingletonMonoOutlivesItsScene)
+{
+    const Ref<OfTheScene> ofTheScene = &OfTheScene::Instance();
+    const Ref<OfTheRun> ofTheRun = &OfTheRun::Instance();
+    EXPECT_EQ(OfTheScene::Instance().inits, 1);
+
+    World::Get().DefineScene("next", [] {});
+    World::Get().LoadScene("next");
+    Step();
+    EXPECT_FALSE(ofTheScene);
+    EXPECT_EQ(OfTheScene::Instance().inits, 1);
+    EXPECT_EQ(&OfTheRun::Instance(), ofTheRun.Get());
+}
+
+TEST(MissionTest, PuzzlesCombineByTheOperator)
+{
+    struct Step : AbsTamuStep {
+        explicit Step(bool value) : value(value) {}
+        bool StepVal() const override { return value; }
+        bool value;
+    };
+    const auto holds = std::make_shared<Step>(true), fails = std::make_shared<Step>(false);
+    const TamuPuzzle yes{{holds, holds}}, no{{holds, fails}}, empty;
+
+    using enum EPuzzleOp;
+    const std::pair<TamuMission, bool> cases[] = {
+        {{{}, Or}, false},       {{{empty}, And}, false},  {{{yes}, Not}, true},       {{{yes, no}, And}, false},
+        {{{no, yes}, Or}, true}, {{{yes, no}, Not}, true}, {{{yes, yes}, Not}, false},
+    };
+    for (const auto& [mission, value] : cases)
+        EXPECT_EQ(mission.MissionVal(), value);
+}
+
+}
+}

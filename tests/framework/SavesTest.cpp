@@ -1,0 +1,241 @@
+#include "engine/core/Data.h"
+#include "engine/core/Files.h"
+#include "framework/Extensions.h"
+#include "framework/events/GameEvents.h"
+#include "framework/saves/PlayerManager.h"
+#include "framework/saves/PuzzleManager.h"
+#include "support/GameTest.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <locale>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace confetti {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SavesTest : public GameTest {
+protected:
+    void SetUp() override {}
+
+    static std::string KeysFile(const std::vector<int>& done)
+    {
+        std::vector<std::string> entries;
+        for (const int key : done)
+            entries.push_back(fmt::format(R"({{"e":{},"v":"1"}})", key));
+        return fmt::format(R"({{"Datas":[{{"puzzles":[{}]}}]}})", fmt::join(entries, ","));
+    }
+
+    void StartWith(const std::vector<int>& doneKeys, const std::vector<int>& bag)
+    {
+        WriteSave("Puzzle.dat", KeysFile(doneKeys));
+        WriteSave("Player.dat",
+                  fmt::format(R"({{"Datas":[{{"dayTime":1,"bag":{{"BagUnitIds":[{}]}}}}]}})", fmt::join(bag, ",")));
+        Restart();
+    }
+
+    static const std::vector<int>& Bag() { return Player().Bag.BagUnitIds; }
+    std::string PathOf(const std::string& name) const { return dataFolder.path + "/" + name; }
+};
+
+TEST_F(SavesTest, AFirstStartWritesThePlayerAndNoKeys)
+{
+    Restart();
+    EXPECT_THAT(
+        ReadSave("Player.dat").value(),
+        testing::MatchesRegex(R"(\{"Datas":\[\{"SaveTime":"[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}",)"
+                              R"("dayTime":1,"FileVersion":1,"enterGameTimes":1,"bag":\{"BagUnitIds":\[\]\},)"
+                              R"("ifFirstEnterScene":1,"isOne":0,"PlayCount":1,"isloading":0\}\]\})"));
+    EXPECT_FALSE(ReadSave("Puzzle.dat"));
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
+TEST_F(SavesTest, EveryChangeSurvivesASuddenEnd)
+{
+    Restart();
+    EXPECT_EQ(Puzzles().Item(EPuzzleEvent::FOUND_GRID_TIP), "0");
+    EXPECT_FALSE(ReadSave("Puzzle.dat"));
+    Dispatch(ZQGameEvent::UPDATE_PUZZLE_EVENT_DATA, {EPuzzleEvent::READYROOM_CAR_UNLOCKED, "1"});
+    EXPECT_EQ(ReadSave("Puzzle.dat"), R"({"Datas":[{"puzzles":[{"e":38,"v":"0"},{"e":30,"v":"1"}]}]})");
+
+    for (const int piece : {24, 11, 24})
+        Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, piece);
+    Dispatch(ZQGameEvent::PUZZLE_ITEM_USED, 24);
+    Restart();
+    EXPECT_THAT(Bag(), ElementsAre(11, 24));
+    EXPECT_TRUE(Puzzles().IsDone(EPuzzleEvent::READYROOM_CAR_UNLOCKED));
+
+    Dispatch(EGameEvent::UPDATE_DAYTIME_STATE, 0);
+    Restart();
+    EXPECT_FALSE(Player().IsDay());
+    EXPECT_EQ(Player().enterGameTimes, 3);
+}
+
+TEST_F(SavesTest, DamagedFilesAreSetAsideWhole)
+{
+    const std::string damaged[] = {
+        "",
+        R"({"Datas":[{"SaveTime":"2025-06-21 12:00:00","dayTime":0,"enterGa)",
+        "\xff\xfe\0\x01\x80 PK\x03"s,
+        "[1,2]",
+        R"({"Datas":7})",
+        R"({"Datas":[]})",
+        R"({"Datas":[3]})",
+        R"({"Datas":[{"dayTime":"night","puzzles":"all","UnitID":"sofa"}]})",
+        R"({"Datas":[{"bag":{"BagUnitIds":[1e99]},"puzzles":[{"e":1,"v":1}],"UnitPos":5}]})",
+        std::string(100'000, '['),
+    };
+    int count = 0;
+    for (const std::string& bytes : damaged) {
+        SCOPED_TRACE(bytes.substr(0, 80));
+        for (const char* name : {"Player.dat", "Puzzle.dat", "TamuSave.dat"})
+            WriteSave(name, bytes);
+        Restart();
+
+        const std::string suffix = ++count == 1 ? ".damaged" : fmt::format(".damaged{}", count);
+        EXPECT_EQ(ReadSave("Player.dat" + suffix), bytes);
+        EXPECT_EQ(ReadSave("Puzzle.dat" + suffix), bytes);
+        EXPECT_FALSE(ReadSave("Puzzle.dat"));
+        EXPECT_EQ(Player().enterGameTimes, 1);
+        EXPECT_TRUE(Player().IsDay());
+
+        EXPECT_THAT(QVSaveDataHandlerImpl::Instance().LoadDataFromFile().Datas, IsEmpty());
+        EXPECT_EQ(ReadSave("TamuSave.dat"), bytes);
+    }
+    EXPECT_EQ(ReadSave("Player.dat.damaged"), damaged[0]);
+}
+
+TEST_F(SavesTest, SmallFlawsCostNothing)
+{
+    WriteSave("Player.dat", R"({"Datas":[{"SaveTime":12,"enterGameTimes":4,"hat":true}]})");
+    WriteSave("Puzzle.dat", R"({"Datas":[{"puzzles":[{"e":30,"v":"0"},{"e":30,"v":"1"}]}]})");
+    Restart();
+    EXPECT_EQ(Player().enterGameTimes, 5);
+    EXPECT_TRUE(Puzzles().IsDone(EPuzzleEvent::READYROOM_CAR_UNLOCKED));
+    EXPECT_THAT(warnings, IsEmpty());
+
+    WriteSave("Player.dat", R"({"Datas":[{}]})");
+    Restart();
+    EXPECT_TRUE(Player().IsDay());
+}
+
+TEST_F(SavesTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain)
+{
+    Restart();
+    const auto before = ReadSave("Player.dat");
+    ASSERT_EQ(mkdir(PathOf("Player.dat.tmp").c_str(), 0700), 0);
+    Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, 11);
+    EXPECT_EQ(ReadSave("Player.dat"), before);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("Player.dat")));
+
+    rmdir(PathOf("Player.dat.tmp").c_str());
+    Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, 12);
+    Restart();
+    EXPECT_THAT(Bag(), ElementsAre(11, 12));
+}
+
+TEST_F(SavesTest, TheGameStartsWithoutAFolderToWriteTo)
+{
+    ASSERT_EQ(rmdir(dataFolder.path.c_str()), 0);
+    ASSERT_TRUE(Files::Write(dataFolder.path, "a file is in the way"));
+    Restart();
+    EXPECT_EQ(Player().enterGameTimes, 1);
+    EXPECT_THAT(warnings, testing::Contains(HasSubstr("cannot write")));
+}
+
+TEST_F(SavesTest, ADamagedFileThatCouldNotBeRenamedIsNotOverwrittenLater)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "no folder is closed to root";
+    WriteSave("Player.dat", "cut sho");
+    chmod(dataFolder.path.c_str(), 0500);
+    Restart();
+    chmod(dataFolder.path.c_str(), 0700);
+    EXPECT_EQ(ReadSave("Player.dat"), "cut sho");
+
+    Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, 11);
+    EXPECT_EQ(ReadSave("Player.dat.damaged"), "cut sho");
+    EXPECT_THAT(ReadSave("Player.dat").value(), HasSubstr("[11]"));
+}
+
+TEST_F(SavesTest, SavesCutBetweenTheKeyAndTheBagAreMended)
+{
+    const struct {
+        int piece, collected, used;
+    } pieces[] = {{11, 1, 8},   {12, 2, 9},   {13, 3, 10},  {14, 4, 11},  {15, 5, 6},   {16, 7, 14},
+                  {17, 36, 13}, {18, 21, 16}, {19, 33, 17}, {20, 37, 15}, {21, 34, 18}, {22, 20, 23},
+                  {23, 22, 21}, {24, 24, 26}, {25, 31, 25}, {26, 32, 27}, {27, 29, 28}};
+    for (const auto [piece, collected, used] : pieces) {
+        SCOPED_TRACE(piece);
+        StartWith({collected}, {});
+        EXPECT_THAT(Bag(), ElementsAre(piece));
+        EXPECT_THAT(ReadSave("Player.dat").value(), HasSubstr(fmt::format("[{}]", piece)));
+
+        StartWith({collected, used}, {piece, piece});
+        // Using the lamp is what earns the lawn's diamond.
+        EXPECT_EQ(Bag(), piece == 23 ? std::vector{18} : std::vector<int>{});
+    }
+}
+
+TEST_F(SavesTest, MendingOpensAFullCageAndOtherwiseLeavesSoundSavesAlone)
+{
+    StartWith({13, 14, 15, 16, 17, 18}, {});
+    EXPECT_EQ(ReadSave("Puzzle.dat"), KeysFile({13, 14, 15, 16, 17, 18, 19}));
+
+    StartWith({1, 2, 13, 14, 15, 16, 17}, {12, 11});
+    EXPECT_THAT(Bag(), ElementsAre(12, 11));
+    const std::string spacedOut = KeysFile({1, 2, 13, 14, 15, 16, 17}) + "\n";
+    WriteSave("Puzzle.dat", spacedOut);
+    Restart();
+    EXPECT_EQ(ReadSave("Puzzle.dat"), spacedOut);
+}
+
+/// Few machines have such a locale installed, so the test compiles one.
+class DecimalComma {
+public:
+    DecimalComma()
+    {
+        Files::Write(folder.path + "/charmap", "CHARMAP\n<U0000>..<U007F> \\x00\nEND CHARMAP\n");
+        Files::Write(folder.path + "/source",
+                     "LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \".\"\ngrouping 3;3\nEND LC_NUMERIC\n");
+        // It complains of all the categories that are left out, so its status says nothing.
+        std::ignore = std::system(
+            fmt::format("cd '{}' && localedef -c -f ./charmap -i ./source ./comma 2>/dev/null", folder.path).c_str());
+        setenv("LOCPATH", folder.path.c_str(), 1);
+        std::locale::global(std::locale(std::locale::classic(), "comma", std::locale::numeric));
+    }
+
+    ~DecimalComma() { std::locale::global(std::locale::classic()); }
+
+private:
+    TemporaryFolder folder;
+};
+
+TEST_F(SavesTest, NumbersAreTheSameUnderADecimalComma)
+{
+    const DecimalComma locale;
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+
+    WriteSave("Player.dat", R"({"Datas":[{"enterGameTimes":1233}]})");
+    WriteSave("TamuSave.dat", R"({"Datas":[{"UnitID":11078,"UnitPos":"1.50;-2.25;0.00"}]})");
+    Restart();
+    EXPECT_THAT(ReadSave("Player.dat").value(), HasSubstr(R"("enterGameTimes":1234,)"));
+    const TamuUnitSaveData unit = QVSaveDataHandlerImpl::Instance().LoadDataFromFile().Datas.at(0);
+    EXPECT_EQ(String2Vec3(unit.UnitPos), Vec3(1.5f, -2.25f, 0));
+    EXPECT_EQ(Vector2ConfigVal(Vec3(1234.5f, -2, 0.126f), 2), "1234.50;-2.00;0.13");
+    EXPECT_EQ(Data::Parse("[1.5]")[0].Float(), 1.5f);
+}
+
+}
+}
