@@ -10,7 +10,6 @@
 #include <gmock/gmock.h>
 
 #include <clocale>
-#include <cstdio>
 #include <cstdlib>
 #include <locale>
 
@@ -156,11 +155,16 @@ TEST_F(SavesTest, TheGameStartsWithoutAFolderToWriteTo)
 
 TEST_F(SavesTest, ADamagedFileThatCouldNotBeRenamedIsNotOverwrittenLater)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "no folder is closed to root";
-    WriteSave("Player.dat", "cut sho");
-    chmod(dataFolder.path.c_str(), 0500);
     Restart();
+    WriteSave("Player.dat", "cut sho");
+
+    // No folder is closed to root, so root becomes nobody for a moment.
+    const uid_t user = geteuid();
+    chmod(dataFolder.path.c_str(), 0555);
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+    PlayerManager::Instance().LoadPlayerData();
+    PlayerManager::Instance().Save2Local();
+    ASSERT_EQ(seteuid(user), 0);
     chmod(dataFolder.path.c_str(), 0700);
     EXPECT_EQ(ReadSave("Player.dat"), "cut sho");
 
