@@ -1,0 +1,59 @@
+#include "app/desktop/Application.h"
+
+#include "app/Game.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "platform/CurlWebClient.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+
+namespace confetti {
+namespace {
+
+EngineOptions FittedTo(const Window& window, EngineOptions options)
+{
+    if (!Files::Exists(options.resourceFolder + "/sprites.json"))
+        throw StartupError(fmt::format("the game's resources are not in {}", options.resourceFolder));
+    options.screenWidth = window.LogicalWidth();
+    return options;
+}
+
+}
+
+void LaunchOptions::AddTo(CLI::App& commandLine)
+{
+    const auto readSize = [this](const std::string& text) {
+        const auto fits = [](int pixels) { return pixels >= 120 && pixels <= 8192; };
+        char rest = 0;
+        if (std::sscanf(text.c_str(), "%5dx%5d%c", &window.width, &window.height, &rest) != 2 || !fits(window.width) ||
+            !fits(window.height))
+            throw CLI::ValidationError("--size", "expected something like 1920x1080, not " + text);
+    };
+    commandLine.add_option_function<std::string>("--size", readSize, "The window's size")->type_name("WxH");
+    commandLine.add_option("--data-dir", engine.dataFolder, "Where the saves are kept")->type_name("DIR");
+    commandLine.add_option("--settings", settingsFile, "The settings, in JSON; it may be absent")->type_name("FILE");
+    commandLine.failure_message([](const CLI::App* app, const CLI::Error& error) {
+        return fmt::format("{}: {} (see --help)\n", app->get_name(), error.what());
+    });
+}
+
+std::string FindResourceFolder(const std::string& name)
+{
+    std::error_code ignored;
+    const auto beside = std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+    const auto installed = beside.parent_path() / "share/confetti" / name;
+    return !Files::Exists(beside / name) && Files::Exists(installed) ? installed : beside / name;
+}
+
+Application::Application(const LaunchOptions& options)
+    : settings(Settings::Read(options.settingsFile)), window(options.window), engine(FittedTo(window, options.engine))
+{
+    window.Attach();
+    Engine::Provide(std::make_unique<Settings>(settings));
+    Engine::Provide(MakeWebClient());
+    Boot();
+}
+
+}

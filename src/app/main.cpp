@@ -1,0 +1,85 @@
+#include "app/desktop/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "platform/DesktopLinkOpener.h"
+#include "platform/OpenAlDevice.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace confetti {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Steps = std::chrono::duration<double, std::ratio<1, Time::StepsPerSecond>>;
+
+constexpr int MostStepsAtOnce = 4;
+
+std::string XdgFolder(const char* variable, const char* belowHome)
+{
+    const char* chosen = std::getenv(variable);
+    const char* home = std::getenv("HOME");
+    if (chosen && *chosen == '/')
+        return std::string(chosen) + "/confetti";
+    return fmt::format("{}/{}/confetti", home ? home : ".", belowHome);
+}
+
+std::int64_t Calendar()
+{
+    return std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
+}
+
+void Play(Application& game)
+{
+    // Half a step in hand keeps a display of about 60 Hz at one step a frame, whichever way its timing jitters.
+    constexpr Steps inHand(0.5);
+    Steps owed = Steps(1) + inHand;
+    for (auto last = Clock::now(); !game.engine.IsQuitting();) {
+        const auto now = Clock::now();
+        owed = std::min<Steps>(owed + (now - std::exchange(last, now)), Steps(MostStepsAtOnce) + inHand);
+        if (owed < Steps(1)) {
+            std::this_thread::sleep_for(Steps(1) + inHand - owed);
+            continue;
+        }
+        game.window.PollEvents();
+        const bool seen = !game.window.IsMinimised();
+        for (; owed >= Steps(1); owed -= Steps(1))
+            game.engine.Step(seen && owed < Steps(2));
+        if (seen)
+            game.window.Present();
+    }
+}
+
+}
+}
+
+int main(int argc, char** argv)
+{
+    using namespace confetti;
+
+    LaunchOptions options{.engine = {.seed = std::random_device()(),
+                                     .resourceFolder = FindResourceFolder(),
+                                     .dataFolder = XdgFolder("XDG_DATA_HOME", ".local/share"),
+                                     .calendar = Calendar},
+                          .settingsFile = XdgFolder("XDG_CONFIG_HOME", ".config") + "/settings.json"};
+    CLI::App commandLine("A wedding dollhouse for small children.", "confetti");
+    commandLine.set_version_flag("--version", "Confetti " CONFETTI_VERSION);
+    commandLine.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
+    options.AddTo(commandLine);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        Application game(options);
+        game.window.SetIcon("common/icon");
+        Engine::Provide<ILinkOpener>(std::make_unique<DesktopLinkOpener>());
+        if (auto sound = OpenAudioDevice())
+            Engine::Provide(std::move(sound));
+        Play(game);
+    } catch (const StartupError& error) {
+        fmt::print(stderr, "confetti: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,94 @@
+#include "Commands.h"
+
+#include "Conditions.h"
+#include "Report.h"
+#include "Target.h"
+#include "engine/input/Fingers.h"
+
+#include <map>
+
+namespace confetti::playtest {
+namespace {
+
+int ReadFinger(Words& words, bool down)
+{
+    const int finger = words.Int();
+    if (finger < 0 || finger >= Fingers::Max || Fingers::Get().IsDown(finger) != down)
+        throw Failure("expected a finger that is {}, found {}", down ? "down" : "up", finger);
+    return finger;
+}
+
+void Tap(Stage& stage, Words& words)
+{
+    stage.Tap(Target(words.Text()).Reach(stage));
+}
+
+void Drag(Stage& stage, Words& words)
+{
+    const Vec2 start = Target(words.Text()).Reach(stage);
+    const int finger = stage.FreeFinger();
+    stage.Down(finger, start);
+    stage.Step(2);
+    stage.Glide(finger, Target(words.Text()).Middle());
+    stage.Step(3);
+    stage.Up(finger);
+    stage.Step(2);
+}
+
+void Down(Stage& stage, Words& words)
+{
+    const int finger = ReadFinger(words, false);
+    stage.Down(finger, Target(words.Text()).Reach(stage));
+    stage.Step();
+}
+
+void Move(Stage& stage, Words& words)
+{
+    const int finger = ReadFinger(words, true);
+    stage.Glide(finger, Target(words.Text()).Middle());
+}
+
+void Up(Stage& stage, Words& words)
+{
+    stage.Up(ReadFinger(words, true));
+    stage.Step();
+}
+
+void Wait(Stage& stage, Words& words)
+{
+    stage.Wait(words.Float());
+}
+
+void Check(Stage& stage, Words& words, float seconds)
+{
+    if (!stage.WaitFor([&] { return Judge(stage, words).holds; }, seconds))
+        throw Failure("expected that{}, found {}", seconds > 0 ? " within 30 s" : "", Judge(stage, words).found);
+    while (!words.AtEnd())
+        words.Text();
+}
+
+const std::map<std::string, void (*)(Stage&, Words&)> Commands = {
+    {"down", Down},
+    {"drag", Drag},
+    {"expect", [](Stage& stage, Words& words) { Check(stage, words, 0); }},
+    {"move", Move},
+    {"report", [](Stage& stage, Words& words) { WriteReport(stage, words.Text()); }},
+    {"shot", [](Stage& stage, Words& words) { stage.Shot(words.Text()); }},
+    {"tap", Tap},
+    {"until", [](Stage& stage, Words& words) { Check(stage, words, 30); }},
+    {"up", Up},
+    {"wait", Wait},
+};
+
+}
+
+void Perform(Stage& stage, Words words)
+{
+    const std::string name = words.Text();
+    if (!Commands.contains(name))
+        throw Failure("expected a command, found \"{}\"", name);
+    Commands.at(name)(stage, words);
+    words.ExpectEnd();
+}
+
+}

@@ -1,0 +1,86 @@
+#include "Conditions.h"
+
+#include "Target.h"
+#include "framework/panels/GUIModule.h"
+#include "framework/saves/PlayerManager.h"
+#include "framework/saves/PuzzleManager.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <map>
+
+namespace confetti::playtest {
+namespace {
+
+Verdict Panel(Stage&, Words& words)
+{
+    const auto* gui = Engine::Find<GUIModule>();
+    const std::string top(gui && !gui->PanelStack().empty() ? gui->GetPanelNameByID(gui->CurShowPanelID())
+                                                            : "no panel");
+    return {top == words.Text(), top};
+}
+
+Verdict Key(Stage&, Words& words)
+{
+    const auto key = static_cast<EPuzzleEvent>(words.Int());
+    const auto* puzzles = Engine::Find<PuzzleManager>();
+    const bool done = puzzles && puzzles->PeekDone(key);
+    return {done, done ? "\"1\"" : "\"0\""};
+}
+
+Verdict Bag(Stage&, Words& words)
+{
+    std::multiset<int> expected;
+    while (!words.AtEnd())
+        expected.insert(words.Int());
+    const auto* player = Engine::Find<PlayerManager>();
+    if (!player)
+        throw Failure("expected a bag, found the saves not loaded yet");
+    const std::vector<int>& bag = player->playerData.Bag.BagUnitIds;
+    return {expected == std::multiset<int>(bag.begin(), bag.end()), fmt::format("{}", bag)};
+}
+
+Verdict Shown(Stage&, Words& words)
+{
+    const Target target(words.Text());
+    return {target.IsShown(), !target.Exists() ? "nothing of that name" : target.IsShown() ? "it shown" : "it hidden"};
+}
+
+Verdict Touchable(Stage&, Words& words)
+{
+    const bool hit = Target(words.Text()).Aim().has_value();
+    return {hit, hit ? "that a finger can hit it" : "that no finger can hit it"};
+}
+
+Verdict Sound(Stage& stage, Words& words)
+{
+    return {stage.sounds.contains(words.Int()), fmt::format("the sounds {}", stage.sounds)};
+}
+
+Verdict Link(Stage& stage, Words& words)
+{
+    const std::string last = stage.links.empty() ? "no link" : stage.links.back();
+    return {last == words.Text(), last};
+}
+
+const std::map<std::string, Verdict (*)(Stage&, Words&)> Conditions = {
+    {"bag", Bag},     {"key", Key},     {"link", Link},           {"panel", Panel},
+    {"shown", Shown}, {"sound", Sound}, {"touchable", Touchable},
+};
+
+}
+
+Verdict Judge(Stage& stage, Words words)
+{
+    const bool negated = words.Take("not");
+    const std::string name = words.Text();
+    if (!Conditions.contains(name))
+        throw Failure("expected a condition, found \"{}\"", name);
+    Verdict verdict = Conditions.at(name)(stage, words);
+    words.ExpectEnd();
+    verdict.holds ^= negated;
+    return verdict;
+}
+
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Stage.h"
+
+namespace confetti::playtest {
+
+struct Verdict {
+    bool holds = false;
+    /// What is the case, for the message of a failure.
+    std::string found;
+};
+
+/// Reads a condition, with or without "not", and looks at the game.
+Verdict Judge(Stage& stage, Words words);
+
+}

@@ -1,0 +1,49 @@
+#include "Report.h"
+
+#include "engine/core/Files.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+
+namespace confetti::playtest {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Spread(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    const auto at = [&times](std::size_t percent) {
+        return times.empty() ? 0.0 : times[std::min(times.size() * percent / 100, times.size() - 1)];
+    };
+    return {{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}};
+}
+
+/// Also starts the kernel's count of it afresh.
+double TakePeakResidentMb()
+{
+    const std::string status = Files::Read("/proc/self/status").value_or("");
+    std::ofstream("/proc/self/clear_refs") << 5;
+    const std::string_view label = "VmHWM:";
+    const std::size_t place = status.find(label);
+    return place == status.npos ? 0 : std::atof(status.c_str() + place + label.size()) / 1024;
+}
+
+}
+
+void WriteReport(Stage& stage, const std::string& name)
+{
+    const Timings timings = stage.TakeTimings();
+    const Json report = {
+        {"step_ms", Spread(timings.stepMs)},
+        {"draw_ms", Spread(timings.drawMs)},
+        {"draw_calls", timings.mostDrawCalls},
+        {"peak_rss_mb", TakePeakResidentMb()},
+    };
+    if (!Files::Write(stage.OutPath(name + ".json"), report.dump(2) + '\n'))
+        throw Failure("cannot write {}", stage.OutPath(name + ".json"));
+}
+
+}

@@ -1,0 +1,143 @@
+#include "Stage.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Fingers.h"
+#include "engine/system/Web.h"
+#include "framework/audio/AudioModule.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace confetti::playtest {
+namespace {
+
+constexpr float PixelsPerStep = 30;
+
+template <class Work>
+double Milliseconds(Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+class LinkRecorder final : public ILinkOpener {
+public:
+    explicit LinkRecorder(std::vector<std::string>& links) : links(links) {}
+
+    bool Open(const std::string& url) override
+    {
+        links.push_back(url);
+        return true;
+    }
+
+private:
+    std::vector<std::string>& links;
+};
+
+}
+
+Stage::Stage(const StageOptions& options) : drawEveryStep(options.drawEveryStep), outFolder(options.outFolder)
+{
+    Log::SetListener([this](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Error)
+            errors.push_back(line);
+    });
+    game = std::make_unique<Application>(options.launch);
+    Engine::Provide<ILinkOpener>(std::make_unique<LinkRecorder>(links));
+}
+
+Stage::~Stage()
+{
+    Log::SetListener({});
+}
+
+void Stage::Step(int count)
+{
+    while (count-- > 0) {
+        timings.stepMs.push_back(Milliseconds([this] { game->engine.Step(); }));
+        if (auto* audio = Engine::Find<AudioModule>(); audio && !std::exchange(listening, true))
+            audio->SoundStarted.Add(this, [this](int id) { sounds.insert(id); });
+        if (drawEveryStep)
+            TimeDrawing();
+        if (!errors.empty())
+            throw Failure("expected no error, found \"{}\" in the log", errors.front());
+    }
+}
+
+void Stage::TimeDrawing()
+{
+    timings.drawMs.push_back(Milliseconds([this] {
+        game->window.Redraw();
+        game->window.Finish();
+    }));
+    timings.mostDrawCalls = std::max(timings.mostDrawCalls, game->window.DrawCalls());
+}
+
+void Stage::Wait(float seconds)
+{
+    Step(Time::StepsIn(seconds));
+}
+
+bool Stage::WaitFor(const std::function<bool()>& condition, float seconds)
+{
+    for (int left = Time::StepsIn(seconds); !condition(); --left) {
+        if (left <= 0)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+void Stage::Down(int finger, Vec2 position)
+{
+    sounds.clear();
+    Fingers::Get().Down(finger, position);
+}
+
+void Stage::Move(int finger, Vec2 position)
+{
+    Fingers::Get().Move(finger, position);
+}
+
+void Stage::Up(int finger)
+{
+    Fingers::Get().Up(finger, Fingers::Get().Position(finger));
+}
+
+void Stage::Glide(int finger, Vec2 position)
+{
+    const Vec2 from = Fingers::Get().Position(finger);
+    const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, position) / PixelsPerStep)));
+    for (int step = 1; step <= steps; ++step) {
+        Move(finger, from + (position - from) * (static_cast<float>(step) / static_cast<float>(steps)));
+        Step();
+    }
+}
+
+void Stage::Tap(Vec2 position)
+{
+    const int finger = FreeFinger();
+    Down(finger, position);
+    Step(3);
+    Up(finger);
+    Step(2);
+}
+
+int Stage::FreeFinger() const
+{
+    for (int finger = 0; finger < Fingers::Max; ++finger)
+        if (!Fingers::Get().IsDown(finger))
+            return finger;
+    throw Failure("expected a free finger, found all of them down");
+}
+
+void Stage::Shot(const std::string& name)
+{
+    TimeDrawing();
+    if (!game->window.SaveFrame(OutPath(name + ".png")))
+        throw Failure("cannot write {}", OutPath(name + ".png"));
+}
+
+}

@@ -1,0 +1,117 @@
+#include "Commands.h"
+#include "engine/core/Log.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <span>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace confetti::playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+void PrintFailure(const Line& line, const char* message)
+{
+    fmt::print(stderr, "{}:{}: {}\n    {}\n", line.file, line.number, line.text, message);
+}
+
+/// Takes the lines at the top of the script that say how the game is to be started.
+void SetUp(std::vector<Line>& script, StageOptions& options)
+{
+    for (; !script.empty(); script.erase(script.begin())) {
+        Words words(script.front().text);
+        if (words.Take("fixtures"))
+            options.launch.engine.resourceFolder = FindResourceFolder("test-resources");
+        else if (words.Take("settings"))
+            options.launch.settingsFile = PathFrom(script.front(), words.Text());
+        else if (words.Take("saves"))
+            fs::copy(PathFrom(script.front(), words.Text()), options.launch.engine.dataFolder,
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        else
+            break;
+        words.ExpectEnd();
+    }
+}
+
+/// One life of the game, in a process of its own. It dies where the script restarts it, and otherwise shuts down.
+int Live(const StageOptions& options, std::span<const Line> lines, bool dies)
+{
+    Stage stage(options);
+    for (const Line& line : lines) {
+        try {
+            if (&line == lines.data())
+                stage.Step();
+            Perform(stage, Words(line.text));
+        } catch (const Failure& failure) {
+            PrintFailure(line, failure.what());
+            const std::string picture = fs::path(line.file).stem().string() + "-failure";
+            stage.Shot(picture);
+            fmt::print(stderr, "    see {}.png\n", stage.OutPath(picture));
+            return 1;
+        }
+    }
+    if (dies)
+        _exit(0);
+    return 0;
+}
+
+/// Returns in this process once every life has passed or one has failed, and in each child once its life is over.
+int Play(StageOptions options, const std::string& file)
+{
+    std::vector<Line> script = ReadScript(file);
+    SetUp(script, options);
+    for (auto first = script.begin();;) {
+        const auto restart =
+            std::find_if(first, script.end(), [](const Line& line) { return Words(line.text).Take("restart"); });
+        const pid_t child = fork();
+        if (child == 0)
+            return Live(options, {first, restart}, restart != script.end());
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child)
+            throw Failure("cannot start the game");
+        if (WIFSIGNALED(status))
+            throw Failure("expected the game to live, found it killed by signal {}", WTERMSIG(status));
+        if (status != 0 || restart == script.end())
+            return status != 0;
+        first = restart + 1;
+    }
+}
+
+}
+}
+
+int main(int argc, char** argv)
+{
+    using namespace confetti;
+    using namespace confetti::playtest;
+
+    StageOptions options{.launch = {.window = {.offscreen = true}, .engine = {.resourceFolder = FindResourceFolder()}}};
+    std::string script;
+    CLI::App commandLine("Plays a script against the real game, with no display.", "playtest");
+    options.launch.AddTo(commandLine);
+    commandLine.add_option("--seed", options.launch.engine.seed, "The seed of all chance")->type_name("N");
+    commandLine.add_flag("--draw", options.drawEveryStep, "Draw every step, not only the shots");
+    commandLine.add_option("--out", options.outFolder, "Where shots and reports go")->type_name("DIR");
+    commandLine.add_option("SCRIPT", script, "See docs/playtests.md")->required();
+    CLI11_PARSE(commandLine, argc, argv);
+
+    const pid_t self = getpid();
+    std::string& dataFolder = options.launch.engine.dataFolder;
+    const bool temporary = dataFolder.empty();
+    int result = 1;
+    try {
+        if (temporary && !mkdtemp((dataFolder = fs::temp_directory_path() / "playtest-XXXXXX").data()))
+            throw Failure("cannot make a data folder");
+        fs::create_directories(options.outFolder);
+        result = Play(options, script);
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+    }
+    if (temporary && getpid() == self)
+        fs::remove_all(dataFolder);
+    return result;
+}
