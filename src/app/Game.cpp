@@ -10,11 +10,21 @@
 #include "framework/startup/GameReady.h"
 #include "framework/timing/KelvoHelper.h"
 #include "framework/timing/WaitHandle.h"
+#include "services/AnalyticsModule.h"
+#include "services/TamuUser.h"
+#include "services/adverts/AdsModule.h"
+#include "services/adverts/AdvertPools.h"
 
 namespace confetti {
 namespace {
 
 constexpr const char* StartupSceneName = "Startup";
+
+class PlatformStartup final : public StartupServices {
+    void RequestTracking(std::function<void(bool)> answer) override { ATT::OnReady(answer); }
+    void InitMobileAds(bool trackingAllowed) override { AdMobInterstitialAds::InitMobileAds(trackingAllowed); }
+    void InitSplashAdvert() override { AdsModule::Instance().InitSplashAdvert(); }
+};
 
 void BuildStartupScene()
 {
@@ -26,6 +36,8 @@ void BuildStartupScene()
     auto* lastStep = sequence->Add<GameStartAnim>();
     lastStep->SetEnabled(false);
     sequence->Add<GameReady>(logo, lastStep);
+
+    TamuUser::DoInit();
 }
 
 void BuildMainScene()
@@ -41,6 +53,9 @@ void Boot()
     Prefab::AddClasses(GameComponents());
     GameWiring& wiring = GameWiring::Instance();
     wiring.panels = PanelClasses();
+    wiring.adsModule = AdsModule::Instance;
+    wiring.analyticsModule = AnalyticsModule::Instance;
+    wiring.startup = std::make_unique<PlatformStartup>();
 
     // Made now, so that their place in the step does not depend on who needs them first.
     KelvoHelper::Instance();

@@ -11,6 +11,23 @@ namespace {
 const std::pair<const char*, std::string Settings::*> Texts[] = {
     {"applicationId", &Settings::applicationId},
     {"platform", &Settings::platform},
+    {"interstitialUnitId", &Settings::interstitialUnitId},
+    {"rewardedUnitId", &Settings::rewardedUnitId},
+    {"analyticsFile", &Settings::analyticsFile},
+    {"updateLink", &Settings::updateLink},
+    {"childrenPrivacyLink", &Settings::childrenPrivacyLink},
+    {"firstGameTitle", &Settings::firstGameTitle},
+    {"firstGameChineseTitle", &Settings::firstGameChineseTitle},
+    {"firstGameIntro", &Settings::firstGameIntro},
+    {"firstGameVideo", &Settings::firstGameVideo},
+    {"firstGameIcon", &Settings::firstGameIcon},
+    {"firstGameLink", &Settings::firstGameLink},
+    {"secondGameTitle", &Settings::secondGameTitle},
+    {"secondGameChineseTitle", &Settings::secondGameChineseTitle},
+    {"secondGameIntro", &Settings::secondGameIntro},
+    {"secondGameVideo", &Settings::secondGameVideo},
+    {"secondGameIcon", &Settings::secondGameIcon},
+    {"secondGameLink", &Settings::secondGameLink},
 };
 
 }

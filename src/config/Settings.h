@@ -13,6 +13,26 @@ struct Settings {
 
     std::string applicationId;
     std::string platform = "android";
+
+    std::string interstitialUnitId;
+    std::string rewardedUnitId;
+    std::string analyticsFile;
+    std::string updateLink;
+    std::string childrenPrivacyLink;
+
+    // The two games of the in-house advert.
+    std::string firstGameTitle = "Balloon Trip";
+    std::string firstGameChineseTitle = "气球旅行";
+    std::string firstGameIntro = "Float over the hills and wave to the clouds!";
+    std::string firstGameVideo = "ui/house-advert/balloon-film";
+    std::string firstGameIcon = "ui/house-advert/icons/balloon";
+    std::string firstGameLink;
+    std::string secondGameTitle = "Little Fish";
+    std::string secondGameChineseTitle = "小鱼儿";
+    std::string secondGameIntro = "Swim through the reef and blow bubbles!";
+    std::string secondGameVideo = "ui/house-advert/fish-film";
+    std::string secondGameIcon = "ui/house-advert/icons/fish";
+    std::string secondGameLink;
 };
 
 }
