@@ -217,12 +217,19 @@ public:
         std::ignore = std::system(
             fmt::format("cd '{}' && localedef -c -f ./charmap -i ./source ./comma 2>/dev/null", folder.path).c_str());
         setenv("LOCPATH", folder.path.c_str(), 1);
-        std::locale::global(std::locale(std::locale::classic(), "comma", std::locale::numeric));
+        std::locale::global(std::locale(std::locale::classic(), new StreamPunctuation));
+        std::setlocale(LC_NUMERIC, "comma");
     }
 
     ~DecimalComma() { std::locale::global(std::locale::classic()); }
 
 private:
+    struct StreamPunctuation : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+
     TemporaryFolder folder;
 };
 
