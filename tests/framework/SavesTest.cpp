@@ -1,6 +1,7 @@
 #include "engine/core/Data.h"
 #include "engine/core/Files.h"
 #include "framework/Extensions.h"
+#include "framework/GameWiring.h"
 #include "framework/events/GameEvents.h"
 #include "framework/saves/PlayerManager.h"
 #include "framework/saves/PuzzleManager.h"
@@ -28,6 +29,14 @@ class SavesTest : public GameTest {
 protected:
     void SetUp() override {}
 
+    /// Without analytics, which would look each piece up in the content.
+    void Start()
+    {
+        Reboot();
+        GameWiring::Instance().analyticsModule = nullptr;
+        RunToTitle();
+    }
+
     static std::string KeysFile(const std::vector<int>& done)
     {
         std::vector<std::string> entries;
@@ -41,7 +50,7 @@ protected:
         WriteSave("Puzzle.dat", KeysFile(doneKeys));
         WriteSave("Player.dat",
                   fmt::format(R"({{"Datas":[{{"dayTime":1,"bag":{{"BagUnitIds":[{}]}}}}]}})", fmt::join(bag, ",")));
-        Restart();
+        Start();
     }
 
     static const std::vector<int>& Bag() { return Player().Bag.BagUnitIds; }
@@ -50,7 +59,7 @@ protected:
 
 TEST_F(SavesTest, AFirstStartWritesThePlayerAndNoKeys)
 {
-    Restart();
+    Start();
     EXPECT_THAT(
         ReadSave("Player.dat").value(),
         testing::MatchesRegex(R"(\{"Datas":\[\{"SaveTime":"[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}",)"
@@ -62,7 +71,7 @@ TEST_F(SavesTest, AFirstStartWritesThePlayerAndNoKeys)
 
 TEST_F(SavesTest, EveryChangeSurvivesASuddenEnd)
 {
-    Restart();
+    Start();
     EXPECT_EQ(Puzzles().Item(EPuzzleEvent::FOUND_GRID_TIP), "0");
     EXPECT_FALSE(ReadSave("Puzzle.dat"));
     Dispatch(ZQGameEvent::UPDATE_PUZZLE_EVENT_DATA, {EPuzzleEvent::READYROOM_CAR_UNLOCKED, "1"});
@@ -71,12 +80,12 @@ TEST_F(SavesTest, EveryChangeSurvivesASuddenEnd)
     for (const int piece : {24, 11, 24})
         Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, piece);
     Dispatch(ZQGameEvent::PUZZLE_ITEM_USED, 24);
-    Restart();
+    Start();
     EXPECT_THAT(Bag(), ElementsAre(11, 24));
     EXPECT_TRUE(Puzzles().IsDone(EPuzzleEvent::READYROOM_CAR_UNLOCKED));
 
     Dispatch(EGameEvent::UPDATE_DAYTIME_STATE, 0);
-    Restart();
+    Start();
     EXPECT_FALSE(Player().IsDay());
     EXPECT_EQ(Player().enterGameTimes, 3);
 }
@@ -100,7 +109,7 @@ TEST_F(SavesTest, DamagedFilesAreSetAsideWhole)
         SCOPED_TRACE(bytes.substr(0, 80));
         for (const char* name : {"Player.dat", "Puzzle.dat", "TamuSave.dat"})
             WriteSave(name, bytes);
-        Restart();
+        Start();
 
         const std::string suffix = ++count == 1 ? ".damaged" : fmt::format(".damaged{}", count);
         EXPECT_EQ(ReadSave("Player.dat" + suffix), bytes);
@@ -119,19 +128,19 @@ TEST_F(SavesTest, SmallFlawsCostNothing)
 {
     WriteSave("Player.dat", R"({"Datas":[{"SaveTime":12,"enterGameTimes":4,"hat":true}]})");
     WriteSave("Puzzle.dat", R"({"Datas":[{"puzzles":[{"e":30,"v":"0"},{"e":30,"v":"1"}]}]})");
-    Restart();
+    Start();
     EXPECT_EQ(Player().enterGameTimes, 5);
     EXPECT_TRUE(Puzzles().IsDone(EPuzzleEvent::READYROOM_CAR_UNLOCKED));
     EXPECT_THAT(warnings, IsEmpty());
 
     WriteSave("Player.dat", R"({"Datas":[{}]})");
-    Restart();
+    Start();
     EXPECT_TRUE(Player().IsDay());
 }
 
 TEST_F(SavesTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain)
 {
-    Restart();
+    Start();
     const auto before = ReadSave("Player.dat");
     ASSERT_EQ(mkdir(PathOf("Player.dat.tmp").c_str(), 0700), 0);
     Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, 11);
@@ -140,7 +149,7 @@ TEST_F(SavesTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain)
 
     rmdir(PathOf("Player.dat.tmp").c_str());
     Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, 12);
-    Restart();
+    Start();
     EXPECT_THAT(Bag(), ElementsAre(11, 12));
 }
 
@@ -148,14 +157,14 @@ TEST_F(SavesTest, TheGameStartsWithoutAFolderToWriteTo)
 {
     ASSERT_EQ(rmdir(dataFolder.path.c_str()), 0);
     ASSERT_TRUE(Files::Write(dataFolder.path, "a file is in the way"));
-    Restart();
+    Start();
     EXPECT_EQ(Player().enterGameTimes, 1);
     EXPECT_THAT(warnings, testing::Contains(HasSubstr("cannot write")));
 }
 
 TEST_F(SavesTest, ADamagedFileThatCouldNotBeRenamedIsNotOverwrittenLater)
 {
-    Restart();
+    Start();
     WriteSave("Player.dat", "cut sho");
 
     // No folder is closed to root, so root becomes nobody for a moment.
@@ -201,7 +210,7 @@ TEST_F(SavesTest, MendingOpensAFullCageAndOtherwiseLeavesSoundSavesAlone)
     EXPECT_THAT(Bag(), ElementsAre(12, 11));
     const std::string spacedOut = KeysFile({1, 2, 13, 14, 15, 16, 17}) + "\n";
     WriteSave("Puzzle.dat", spacedOut);
-    Restart();
+    Start();
     EXPECT_EQ(ReadSave("Puzzle.dat"), spacedOut);
 }
 
@@ -240,7 +249,7 @@ TEST_F(SavesTest, NumbersAreTheSameUnderADecimalComma)
 
     WriteSave("Player.dat", R"({"Datas":[{"enterGameTimes":1233}]})");
     WriteSave("TamuSave.dat", R"({"Datas":[{"UnitID":11078,"UnitPos":"1.50;-2.25;0.00"}]})");
-    Restart();
+    Start();
     EXPECT_THAT(ReadSave("Player.dat").value(), HasSubstr(R"("enterGameTimes":1234,)"));
     const TamuUnitSaveData unit = QVSaveDataHandlerImpl::Instance().LoadDataFromFile().Datas.at(0);
     EXPECT_EQ(String2Vec3(unit.UnitPos), Vec3(1.5f, -2.25f, 0));
