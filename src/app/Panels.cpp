@@ -1,7 +1,9 @@
 #include "app/Panels.h"
 
 #include "framework/startup/UIStartAnim.h"
+#include "screens/UICathedralTips.h"
 #include "screens/UIInit.h"
+#include "screens/UILoading.h"
 
 namespace confetti {
 
@@ -9,6 +11,8 @@ std::span<const PanelClass> PanelClasses()
 {
     static constexpr PanelClass classes[] = {
         PanelClass::Of<UIInit>(UIPanelID::Init),
+        PanelClass::Of<UILoading>(UIPanelID::Loading),
+        PanelClass::Of<UICathedralTips>(UIPanelID::CathedralTips),
         PanelClass::Of<UIStartAnim>(UIPanelID::StartAnim),
     };
     return classes;

@@ -331,6 +331,21 @@ TEST_F(DrawingTest, OnlyWhatChangedIsWrittenAndWhatIsGoneIsRemoved)
     EXPECT_FALSE(fs::exists(OutputFile("atlas/scenes-c-0.png")));
 }
 
+TEST_F(DrawingTest, ACopyShowsTheChosenNodesOfAnotherDrawing)
+{
+    Draw("scenes/a/box", R"(<rect node="lid" width="9" height="9" fill="#f00"/>
+                            <rect node="gift" active="false" width="9" height="9" fill="#00f"/>)");
+    Draw("ui/hint", R"(<use node="shut" copy="scenes/a/box"/><use node="open" copy="scenes/a/box" show="gift"/>)");
+    MustBake();
+    EXPECT_EQ(Texel("ui/hint/shut", 4, 4), Red);
+    EXPECT_EQ(Texel("ui/hint/open", 4, 4), Blue);
+
+    Draw("ui/hint", R"(<use copy="scenes/a/box" hide="door"/>)");
+    EXPECT_THAT(Errors(), IsOneRefusal("ui/hint.svg:2", "no node 'door'"));
+    Draw("ui/hint", R"(<use copy="ui/hint"/>)");
+    EXPECT_THAT(Errors(), IsOneRefusal("ui/hint.svg:2", "would copy itself"));
+}
+
 TEST_F(DrawingTest, AFolderOfOtherFilesIsNotEmptied)
 {
     Draw("toy", "");

@@ -36,6 +36,26 @@ void MoveOpacitiesToPaints(Element element)
         MoveOpacitiesToPaints(child);
 }
 
+/// The nodes that a `<use copy>` names in one of its attributes.
+class NodeList {
+public:
+    NodeList() = default;
+    explicit NodeList(pugi::xml_attribute list) : paths(Split(list.value(), ' ')), unmet(paths.begin(), paths.end()) {}
+
+    bool Has(const std::string& path)
+    {
+        unmet.erase(path);
+        return std::ranges::find(paths, path) != paths.end();
+    }
+
+    std::vector<std::string> paths;
+    std::set<std::string> unmet;
+};
+
+struct NodeChoice {
+    NodeList show, hide, only;
+};
+
 class Cutter {
 public:
     Cutter(const SvgFile& drawing, const Affine& view) : drawing(drawing)
@@ -81,6 +101,8 @@ private:
 
     Element Copy(const SvgFile& file, Element from, Element parent)
     {
+        if (from.attribute("copy"))
+            return CopyDrawing(file, from, parent);
         Element copy = parent.append_child(from.name());
         CopyAttributes(file, from, copy);
         for (Element child : from.children()) {
@@ -90,6 +112,66 @@ private:
                 Copy(file, child, copy);
         }
         return copy;
+    }
+
+    Element CopyDrawing(const SvgFile& file, Element use, Element parent)
+    {
+        Element group = parent.append_child("g");
+        CopyAttributes(file, use, group);
+        NodeChoice choice{NodeList(use.attribute("show")), NodeList(use.attribute("hide")),
+                          NodeList(use.attribute("only"))};
+        const char* path = use.attribute("copy").value();
+        if (const SvgFile* other = file.Other(path); !other)
+            file.Error(use, "there is no drawing '{}'", path);
+        else if (!Flatten(*other, group, choice))
+            file.Error(use, "'{}' would copy itself", path);
+        for (const NodeList* list : {&choice.show, &choice.hide, &choice.only}) {
+            for (const std::string& name : list->unmet)
+                file.Error(use, "'{}' shows no node '{}'", path, name);
+        }
+        return group;
+    }
+
+    /// Adds what a drawing shows, unless that is already under way.
+    bool Flatten(const SvgFile& file, Element parent, NodeChoice& choice)
+    {
+        if (!flattening.insert(&file).second)
+            return false;
+        FlattenElement(file, file.Root(), parent, "", choice, choice.only.paths.empty());
+        flattening.erase(&file);
+        return true;
+    }
+
+    void FlattenElement(const SvgFile& file, Element from, Element parent, std::string path, NodeChoice& choice,
+                        bool wanted)
+    {
+        if (const pugi::xml_attribute name = from.attribute("node")) {
+            path += (path.empty() ? "" : "/") + std::string(name.value());
+            const bool singled = choice.only.Has(path);
+            const bool shown = choice.show.Has(path) || singled || from.attribute("active").as_bool(true);
+            if (choice.hide.Has(path) || !shown || from.attribute("stencil").as_bool())
+                return;
+            wanted = wanted || singled;
+        }
+        if (!IsGraphic(from) || IsColliderShape(from))
+            return;
+
+        Element copy;
+        if (from == file.Root() || from.name() == std::string_view("g")) {
+            copy = parent.append_child("g");
+            CopyAttributes(file, from, copy);
+            for (const char* borrowing : {"sprite", "include"}) {
+                NodeChoice all;
+                if (const SvgFile* guest = file.Other(from.attribute(borrowing).value()); guest && wanted)
+                    Flatten(*guest, copy, all);
+            }
+            for (Element child : from.children())
+                FlattenElement(file, child, copy, path, choice, wanted);
+        } else if (wanted) {
+            copy = Copy(file, from, parent);
+        }
+        if (!copy.attribute("opacity"))
+            copy.attribute("alpha").set_name("opacity");
     }
 
     void CopyAttributes(const SvgFile& file, Element from, Element to)
@@ -136,6 +218,7 @@ private:
     Element definitions;
     std::map<Element, Element> groups;
     std::vector<SvgFile::Found> used;
+    std::set<const SvgFile*> flattening;
 };
 
 }

@@ -63,8 +63,11 @@ private:
                     file.kits.push_back(kit);
             }
         }
-        for (SvgFile& file : files)
+        for (SvgFile& file : files) {
             file.TakeInBase();
+            file.others = &filesByPath;
+            filesByPath[file.source.path] = &file;
+        }
     }
 
     void MakeSketches()
@@ -182,6 +185,7 @@ private:
     Bake& bake;
     Gallery& gallery;
     std::list<SvgFile> files;
+    std::map<std::string, const SvgFile*> filesByPath;
     std::map<std::string, Sketch> sketches;
     std::vector<NodeOfSketch> nodes;
     std::map<std::string, const Sketch*> spriteOwners;

@@ -24,7 +24,8 @@ const Words NodeAttributes = WordsOf("pivot active sprite include tint alpha ord
                                      "layer tag resolution rect anchor hit slice clip");
 const Words RootAttributes = WordsOf("path scene ui base");
 const Words GraphicAttributes = WordsOf(
-    "node collider id class style transform href x y dx dy width height rx ry cx cy r x1 y1 x2 y2 d points viewBox "
+    "node collider copy show hide only id class style transform href x y dx dy width height rx ry cx cy r x1 y1 x2 y2 "
+    "d points viewBox "
     "preserveAspectRatio version xmlns overflow color opacity display visibility fill fill-opacity fill-rule stroke "
     "stroke-width stroke-opacity stroke-linecap stroke-linejoin stroke-miterlimit stroke-dasharray stroke-dashoffset "
     "paint-order clip-path clip-rule mask filter marker-start marker-mid marker-end shape-rendering vector-effect "
@@ -95,6 +96,8 @@ void SvgFile::CheckAttributes(Element element) const
         if (!IsGraphic(above))
             Error(element, "a node cannot be inside <{}>", above.name());
     }
+    if (element.attribute("copy") && element.name() != std::string_view("use"))
+        Error(element, "'copy' is for <use>");
     // The renderer would pass over these faults without a word.
     Transform(element);
     if (const auto path = element.attribute("d"); path && !ParsePath(path.value()))
@@ -137,6 +140,15 @@ Place SvgFile::At(Element element) const
 Place SvgFile::AtOffset(std::ptrdiff_t offset) const
 {
     return {source.file, int(std::lower_bound(lineEnds.begin(), lineEnds.end(), offset) - lineEnds.begin()) + 1};
+}
+
+const SvgFile* SvgFile::Other(const std::string& path) const
+{
+    for (const std::string& candidate : {path, FolderOf(source.path) + '/' + path}) {
+        if (const auto found = others->find(candidate); found != others->end() && found->second->root)
+            return found->second;
+    }
+    return nullptr;
 }
 
 SvgFile::Found SvgFile::Find(const std::string& id) const

@@ -33,6 +33,8 @@ public:
     Place At(Element element) const;
     /// The element with this id, here or in the nearest kit that has it.
     Found Find(const std::string& id) const;
+    /// The file at that path, from the content's root or from this file's folder; null if there is none.
+    const SvgFile* Other(const std::string& path) const;
 
     template <class... Args>
     void Error(Element element, fmt::format_string<Args...> format, Args&&... args) const
@@ -55,6 +57,8 @@ public:
     const SourceFile& source;
     /// The kits that it may use, nearest first.
     std::vector<const SvgFile*> kits;
+    /// All the files by their paths, for `copy`.
+    const std::map<std::string, const SvgFile*>* others = nullptr;
     /// The kit that it builds on, if any.
     const SvgFile* base = nullptr;
     /// Its `<style>` elements.
