@@ -2,6 +2,7 @@
 
 #include "app/Components.h"
 #include "app/Panels.h"
+#include "app/classes/Classes.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/GameCore.h"
@@ -51,6 +52,7 @@ void BuildMainScene()
 void Boot()
 {
     Prefab::AddClasses(GameComponents());
+    AddBehaviourClasses();
     GameWiring& wiring = GameWiring::Instance();
     wiring.panels = PanelClasses();
     wiring.adsModule = AdsModule::Instance;

@@ -79,6 +79,24 @@ Color String2Color(std::string_view text)
     return ParseVector<Color>(text);
 }
 
+std::vector<std::string_view> Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
+        parts.push_back(text.substr(0, end));
+    parts.push_back(text);
+    return parts;
+}
+
+int ParseInt(std::string_view text)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    if (!text.empty() && std::from_chars(text.data(), end, value).ptr != end)
+        Log::Error("\"{}\" is not a whole number", text);
+    return value;
+}
+
 float FloatPrase(std::string_view text)
 {
     if (text.empty())

@@ -69,6 +69,9 @@ Vec2 String2Vec2(std::string_view text);
 Vec3 String2Vec3(std::string_view text);
 Color String2Color(std::string_view text);
 float FloatPrase(std::string_view text);
+int ParseInt(std::string_view text);
+/// The parts between the separators; always at least one.
+std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string Vector2ConfigVal(Vec2 vector, int decimals);
 std::string Vector2ConfigVal(Vec3 vector, int decimals);
 

@@ -1,0 +1,10 @@
+#include "app/classes/Classes.h"
+
+namespace confetti {
+
+ClassList ToyClasses()
+{
+    return {};
+}
+
+}
