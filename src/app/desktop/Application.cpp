@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "platform/CurlWebClient.h"
+#include "platform/standins/StandIns.h"
 
 #include <CLI/CLI.hpp>
 
@@ -53,6 +54,7 @@ Application::Application(const LaunchOptions& options)
     window.Attach();
     Engine::Provide(std::make_unique<Settings>(settings));
     Engine::Provide(MakeWebClient());
+    ProvideStandIns(settings.analyticsFile, [this] { return window.IsMinimised(); });
     Boot();
 }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/sdk/NativePlugins.h"
+
+namespace confetti {
+
+/// A card with a row of buttons, in place of a system's alert.
+void ShowStandInAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
+                      AlertHandler tapped = {});
+
+/// The stand-ins that only show prompts: the utility and alert plugins, and the account SDK.
+void ProvideStandInPrompts();
+
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/sdk/AdvertSdks.h"
+#include "engine/sdk/NativePlugins.h"
+
+// A desktop has none of a store's SDKs. These stand in for them, open no connection, and always answer.
+
+namespace confetti {
+
+/// Gives the engine a stand-in for every SDK and plugin; for the analytics, only if there is a file to write.
+void ProvideStandIns(const std::string& analyticsFile, std::function<bool()> isMinimised);
+
+/// Its adverts are a plain card with a close button.
+class StandInAdverts final : public IAdvertSdk {
+public:
+    void Initialize(std::function<void()> done) override;
+    void Load(AdvertKind kind, const std::string& unitId, Loaded loaded) override;
+
+    /// Set one to make that step fail.
+    std::string loadError, showError;
+    int initializations = 0, loads = 0;
+};
+
+/// No form is ever due, and adverts are allowed once the consent is up to date.
+class StandInConsent final : public IConsentSdk {
+public:
+    void Update(const Request& request, Answer answer) override;
+    void ShowFormIfRequired(Answer answer) override;
+    void ShowPrivacyOptionsForm(Answer answer) override;
+    PrivacyOptions PrivacyOptionsStatus() const override { return known ? privacyOptions : PrivacyOptions::Unknown; }
+    bool CanRequestAds() const override { return known && !refused; }
+    void Reset() override { known = false; }
+
+    std::string updateError, formError;
+    bool refused = false;
+    PrivacyOptions privacyOptions = PrivacyOptions::NotRequired;
+
+private:
+    bool known = false;
+};
+
+/// Shows nothing, and completes as soon as the window is back.
+class StandInAppOpen final : public IAdmobExtClient {
+public:
+    explicit StandInAppOpen(std::function<bool()> isMinimised) : isMinimised(std::move(isMinimised)) {}
+
+    void Init(Listener& newListener) override;
+    void InitSplash(const std::string&) override {}
+    void ShowSplash(float timeoutInSeconds) override;
+    void CacheOpenAd(const std::string& adId, int count) override;
+    void ShowOpenAd() override;
+    bool IsAppBackground() override;
+    void AddTestDevice(const std::string&) override {}
+
+    std::string error;
+    /// How long its app-open advert lasts.
+    float seconds = 0;
+
+private:
+    std::function<bool()> isMinimised;
+    Listener* listener = nullptr;
+    bool owesCompletion = false;
+};
+
+/// Appends one JSON line for each event. It is unavailable when the file cannot be written.
+class StandInAnalytics final : public IAnalyticsSdk {
+public:
+    explicit StandInAnalytics(std::string file) : file(std::move(file)) {}
+
+    void CheckDependencies(std::function<void(int)> answer) override;
+    void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
+    void SetUserProperty(const std::string& name, const std::string& value) override;
+
+private:
+    std::string file;
+};
+
+/// A store that never shows its prompt.
+class StandInReview final : public IReviewService {
+public:
+    void RequestReviewFlow(Requested requested) override;
+    void LaunchReviewFlow(const std::string& reviewInfo, Launched launched) override;
+
+    std::string requestError, launchError;
+    int launches = 0;
+};
+
+}

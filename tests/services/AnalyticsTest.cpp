@@ -1,0 +1,73 @@
+#include "StandInTest.h"
+#include "config/DataManager.h"
+#include "framework/events/GameEvents.h"
+#include "services/AnalyticsModule.h"
+
+#include <gmock/gmock.h>
+
+namespace confetti {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AnalyticsTest : public StandInTest {
+protected:
+    void Start()
+    {
+        RunToTitle();
+        Step(3);
+    }
+
+    std::vector<std::string> Lines() const
+    {
+        std::istringstream file(ReadSave("events.jsonl").value_or(""));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    static std::string Event(const std::string& name) { return R"({"name":")" + name + R"(","parameters":{}})"; }
+};
+
+TEST_F(AnalyticsTest, EarlyEventsAreDroppedAndAStayIsTimedFromTheLastEntry)
+{
+    AnalyticsModule::EnterScene("lawn");
+    Start();
+    AnalyticsModule::ExitScene("hotel");
+    AnalyticsModule::EnterScene("lawn");
+    Step(150);
+    AnalyticsModule::ExitScene("lawn");
+    AnalyticsModule::ExitScene("lawn");
+    EXPECT_THAT(Lines(),
+                ElementsAre(Event("lawn进入"), R"({"name":"lawn","parameters":{"time":2.5}})", Event("lawn退出")));
+}
+
+TEST_F(AnalyticsTest, OnlyTheCurrentScenesAreasAndRealDollsCount)
+{
+    Start();
+    DataManager::Instance().p_tamuRole.Set(901, {.id = 901, .name = "Ada", .isRealRole = 1});
+    DataManager::Instance().p_tamuRole.Set(902, {.id = 902, .name = "Dummy"});
+    AnalyticsModule::RoleClickTimes(901);
+    AnalyticsModule::RoleClickTimes(902);
+    Dispatch(EGameEvent::ON_SCENE_LOAD_FINISH, 12);
+    Dispatch(EGameEvent::ON_SCENE_LOAD_FINISH, 15);
+    for (const auto& touch : {DKValue<int, int>{12, 0}, {15, 1}, {15, 3}, {15, 4}, {15, -1}})
+        Dispatch(ZQGameEvent::TAMUSCENE_AREA_CLICK, touch);
+    EXPECT_THAT(Lines(), ElementsAre(Event("Ada的点击次数"), Event("化妆室换装区的点击次数"),
+                                     Event("化妆室礼物盒区域的点击次数")));
+}
+
+TEST_F(AnalyticsTest, AFileThatCannotBeWrittenIsOneWarning)
+{
+    Reboot();
+    ProvideStandIns(dataFolder.path + "/missing/events.jsonl", [] { return false; });
+    Start();
+    EXPECT_THAT(std::exchange(warnings, {}), testing::Contains("analytics are not available: status 1"));
+    AnalyticsModule::LogEnterGameTimes();
+    EXPECT_THAT(warnings, IsEmpty());
+}
+
+}
+}
