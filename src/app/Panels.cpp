@@ -4,15 +4,15 @@
 #include "screens/UICathedralTips.h"
 #include "screens/UIInit.h"
 #include "screens/UILoading.h"
+#include "screens/hud/UITamuInteract.h"
 
 namespace confetti {
 
 std::span<const PanelClass> PanelClasses()
 {
     static constexpr PanelClass classes[] = {
-        PanelClass::Of<UIInit>(UIPanelID::Init),
-        PanelClass::Of<UILoading>(UIPanelID::Loading),
-        PanelClass::Of<UICathedralTips>(UIPanelID::CathedralTips),
+        PanelClass::Of<UIInit>(UIPanelID::Init),           PanelClass::Of<UITamuInteract>(UIPanelID::TamuInteract),
+        PanelClass::Of<UILoading>(UIPanelID::Loading),     PanelClass::Of<UICathedralTips>(UIPanelID::CathedralTips),
         PanelClass::Of<UIStartAnim>(UIPanelID::StartAnim),
     };
     return classes;

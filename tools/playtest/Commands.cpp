@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Conditions.h"
+#include "Hud.h"
 #include "Report.h"
 #include "Target.h"
 #include "engine/input/Fingers.h"
@@ -70,13 +71,16 @@ void Check(Stage& stage, Words& words, float seconds)
 const std::map<std::string, void (*)(Stage&, Words&)> Commands = {
     {"down", Down},
     {"drag", Drag},
+    {"enter", Enter},
     {"expect", [](Stage& stage, Words& words) { Check(stage, words, 0); }},
+    {"haul", Haul},
     {"move", Move},
     {"report", [](Stage& stage, Words& words) { WriteReport(stage, words.Text()); }},
     {"shot", [](Stage& stage, Words& words) { stage.Shot(words.Text()); }},
     {"tap", Tap},
     {"until", [](Stage& stage, Words& words) { Check(stage, words, 30); }},
     {"up", Up},
+    {"use", Use},
     {"wait", Wait},
 };
 

@@ -16,6 +16,10 @@ namespace {
 /// A panel's root bears the name of its class.
 Node* FindNamed(const std::string& name)
 {
+    if (name == "strip" || name == "bag")
+        return Target(name == "bag" ? "UITamuInteract/l/panel/itemSV/Viewport/Content"
+                                    : "UITamuInteract/b/roles/content")
+            .node;
     Node* found = nullptr;
     for (Node* root : World::Get().Roots())
         root->ForEach([&](Node& node) {
