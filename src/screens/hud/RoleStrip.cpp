@@ -14,6 +14,8 @@
 #include "interact/TamuRolesManager.h"
 #include "screens/hud/TamuRoleItem.h"
 
+#include <glm/common.hpp>
+
 namespace confetti {
 namespace {
 
@@ -25,6 +27,9 @@ constexpr float BTN_SWITCH_OFF_POS_Y = 0;
 constexpr float ROLES_ON_POS_Y = -141;
 constexpr float ROLES_OFF_POS_Y = -282;
 constexpr float SlideDuration = 0.2f;
+/// A row is this small under the switch, and has its own size this far to the left of it.
+constexpr float DuckedScale = 0.42f;
+constexpr float DuckedWithin = 80, UprightFrom = 175;
 /// The switch shows what a press would do.
 constexpr const char* SWITCH_OFF_SPRITE = "images/ui/uitamuinteract/Renwubanshi_1";
 constexpr const char* SWITCH_ON_SPRITE = "images/ui/uitamuinteract/Renwubanshi_3";
@@ -37,9 +42,10 @@ void RoleStrip::Init(Node& hud)
     bar = GetNode()->Need<RectTransform>();
     list = GetNode()->Need<ScrollRect>("roles");
     dropZone = GetNode()->Need<RectTransform>("roles/tmp_content");
+    btn_switch = GetNode()->Need("btn_switch");
     ShowSwitchPicture();
 
-    OnClick(GetNode()->Need("btn_switch"), this, &RoleStrip::BtnSwitchHandle);
+    OnClick(btn_switch, this, &RoleStrip::BtnSwitchHandle);
     auto* background = UUIEventMultListener::Get(GetNode()->Need("bg"));
     background->OnBeginDragWithData.Set(this, [this](Node*, const PointerEvent& event) { list->OnBeginDrag(event); });
     background->OnDragWithData.Set(this, [this](Node*, const PointerEvent& event) { list->OnDrag(event); });
@@ -123,7 +129,7 @@ Routine RoleStrip::SlideRows(bool up)
 
 void RoleStrip::ShowSwitchPicture()
 {
-    auto* picture = GetNode()->Need<Image>("btn_switch/picture");
+    auto* picture = btn_switch->Need<Image>("picture");
     picture->SetSprite(Resources::Load<Sprite>(on ? SWITCH_OFF_SPRITE : SWITCH_ON_SPRITE));
     picture->SetNativeSize();
 }
@@ -171,12 +177,25 @@ void RoleStrip::HaulOutRoleImmediately(const ITamuUnit& role)
     Arrange(Motion::Jump);
 }
 
+/// The dolls duck as they pass under the switch, which would hide their faces.
+void RoleStrip::Animate()
+{
+    if (!list->IsRunning())
+        return;
+    const float switchX = list->Content()->GetNode()->ToLocal(btn_switch->Position()).x;
+    for (const TamuRoleItem* row : AllRoles) {
+        const float upright = glm::smoothstep(DuckedWithin, UprightFrom, switchX - row->GetNode()->LocalPosition().x);
+        row->GetNode()->SetLocalScale(Vec3(Lerp(DuckedScale, 1.f, upright)));
+    }
+}
+
 bool RoleStrip::HaulOut(TamuRoleItem& row)
 {
     if (CurHaulOutRole || !on)
         return false;
     CurHaulOutRole = &row;
     RemoveFirst(AllRoles, &row);
+    row.GetNode()->SetLocalScale(Vec3(1));
 
     // The list goes back to its middle, and the rows slide there from where they are seen.
     const Vec3 before = list->Content()->GetNode()->LocalPosition();

@@ -35,6 +35,8 @@ public:
     /// Ends the row of a doll that has been put into a scene.
     void HaulOutRoleImmediately(const ITamuUnit& role);
 
+    void Animate() override;
+
     // For the rows.
 
     /// Refused while another row is out, and while the strip shuts.
@@ -61,7 +63,7 @@ private:
     void Arrange(Motion motion);
     Vec2 Slot(std::size_t index) const;
 
-    Ref<Node> rowTemplate;
+    Ref<Node> rowTemplate, btn_switch;
     Ref<RectTransform> bar, dropZone;
     Ref<ScrollRect> list;
     /// From left to right, without the one that is being hauled out.
