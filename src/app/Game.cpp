@@ -15,6 +15,8 @@
 #include "services/TamuUser.h"
 #include "services/adverts/AdsModule.h"
 #include "services/adverts/AdvertPools.h"
+#include "services/promotion/Feeds.h"
+#include "services/promotion/LocalFileManager.h"
 
 namespace confetti {
 namespace {
@@ -24,6 +26,7 @@ constexpr const char* StartupSceneName = "Startup";
 class PlatformStartup final : public StartupServices {
     void RequestTracking(std::function<void(bool)> answer) override { ATT::OnReady(answer); }
     void InitMobileAds(bool trackingAllowed) override { AdMobInterstitialAds::InitMobileAds(trackingAllowed); }
+    void StartPromotionFeeds() override { confetti::StartPromotionFeeds(); }
     void InitSplashAdvert() override { AdsModule::Instance().InitSplashAdvert(); }
 };
 
@@ -39,6 +42,7 @@ void BuildStartupScene()
     sequence->Add<GameReady>(logo, lastStep);
 
     TamuUser::DoInit();
+    FufaFMKUtils::Init();
 }
 
 void BuildMainScene()

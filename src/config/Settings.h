@@ -14,6 +14,15 @@ struct Settings {
     std::string applicationId;
     std::string platform = "android";
 
+    std::string crossPromotionHost;
+    std::string loadingPromotionHost;
+    std::string moreAppsHost;
+    std::string promoIconHost;
+    std::string deviceModel;
+    std::string privacyPolicyPage;
+    std::string privacyPage;
+    std::string contact;
+
     std::string interstitialUnitId;
     std::string rewardedUnitId;
     std::string analyticsFile;

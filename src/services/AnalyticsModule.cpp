@@ -9,6 +9,7 @@
 #include "framework/Extensions.h"
 #include "framework/events/GameEvents.h"
 #include "services/AnalyticsScene.h"
+#include "services/promotion/CPNSData.h"
 
 namespace confetti {
 namespace {
@@ -62,7 +63,10 @@ Routine AnalyticsModule::SetUp()
     sdk->CheckDependencies([this](int status) {
         ready = status == IAnalyticsSdk::Available;
         if (!ready)
-            Log::Warning("analytics are not available: status {}", status);
+            return Log::Warning("analytics are not available: status {}", status);
+        CPNSData& pages = CPNSData::Instance();
+        pages.OnLogEvent.Add(this, [](const std::string& name) { LogEvent(name); });
+        pages.analyticsListens = true;
     });
 }
 

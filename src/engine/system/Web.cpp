@@ -27,7 +27,7 @@ Routine Finished(WebRequestPtr request)
 
 bool OpenLink(const std::string& url)
 {
-    const bool known = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("market://");
+    const bool known = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("market:");
     const bool plain = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < ' ' || c == 0x7f; });
     if (!known || !plain) {
         Log::Warning("the link \"{}\" is not opened", url);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace confetti {
+
+class RectTransform;
+
+/// The page of the maker's other apps, which slides in from below: two large tiles and a list.
+class CPDetail final : public Component {
+public:
+    static constexpr const char* Layout = "cp/recdetail";
+
+    void Show();
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    void FitToScreen();
+
+    Ref<RectTransform> content;
+    Ref<Node> btnClose;
+};
+
+}

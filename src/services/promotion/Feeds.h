@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Data.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+
+namespace confetti {
+
+/// Asks for the feeds that start-up needs. Nothing waits for them.
+void StartPromotionFeeds();
+
+/// A promoted app, as every feed describes it.
+struct GameItem {
+    /// Feeds give an icon's address relative to their base.
+    static GameItem Read(const Data& entry, const std::string& baseUrl);
+    static std::vector<GameItem> ReadAll(const Data& entries, const std::string& baseUrl);
+
+    std::string icon, link;
+
+    bool operator==(const GameItem&) const = default;
+};
+
+/// What the promotion feeds have in common. Trouble with a server is a warning, and is not tried again.
+namespace Feeds {
+
+/// Calls `answered` with the text, unless the request fails or the owner is gone. Without a host nothing is asked.
+void Request(const Object* owner, const std::string& host, const std::string& pathAndQuery,
+             std::function<void(const std::string&)> answered);
+
+/// Downloads a picture, and the file that it came in if that is wanted. When the request fails or the bytes are no
+/// picture, both are left as they were.
+Routine FetchPicture(std::string url, SpritePtr& picture, std::string* file = nullptr);
+
+/// Values for a query: who asks, and a number from 0 to 1 that keeps proxies from answering.
+std::string ApplicationId();
+std::string Platform();
+std::string RandomKey();
+
+std::string PercentEncode(std::string_view text);
+
+}
+}

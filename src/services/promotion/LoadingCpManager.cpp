@@ -1,0 +1,29 @@
+#include "services/promotion/LoadingCpManager.h"
+
+#include "config/Settings.h"
+#include "services/promotion/CPManager.h"
+
+#include <fmt/core.h>
+
+namespace confetti {
+
+void LoadingCpManager::DoInit()
+{
+    const std::string query = fmt::format("?id={}&p={}&_cache={}", Feeds::ApplicationId(), Feeds::Platform(), Feeds::RandomKey());
+    Feeds::Request(this, Settings::Get().loadingPromotionHost, "/loadingcp/config" + query,
+                   [this](const std::string& text) { Parse(text); });
+}
+
+void LoadingCpManager::Parse(std::string_view text)
+{
+    const Data answer = Data::Parse(text);
+    if (!answer.IsMap())
+        return;
+    list = GameItem::ReadAll(answer["games"], answer["baseUrl"].String());
+    for (const LoadingCPDataItem& app : list)
+        CPManager::Instance().AppendIcon(app.icon);
+    ready = true;
+    OnReady();
+}
+
+}

@@ -1,0 +1,51 @@
+#include "services/promotion/MoreAppsFeed.h"
+
+#include "config/Settings.h"
+#include "engine/core/Screen.h"
+#include "engine/system/Web.h"
+#include "engine/ui/Graphic.h"
+#include "services/promotion/Pages.h"
+
+#include <fmt/core.h>
+
+#include <cctype>
+
+namespace confetti {
+namespace {
+
+constexpr std::string_view PAD_MATCH = "pad";
+constexpr float NarrowestPhone = 1.5f;
+
+}
+
+void MoreAppsFeed::Request(const Object* owner, const std::string& cacheKey, std::function<void(MoreAppsFeed)> answered)
+{
+    const std::string query = fmt::format("?app_id={}&platform={}&_cache={}", Feeds::ApplicationId(), Feeds::Platform(), cacheKey);
+    Feeds::Request(owner, Settings::Get().moreAppsHost, "/appinfo/getVrellInfo/" + query,
+                   [answered = std::move(answered)](const std::string& text) {
+                       const Data answer = Data::Parse(text);
+                       const std::string baseUrl = answer["baseUrl"].String();
+                       if (answer.IsMap())
+                           answered({GameItem::ReadAll(answer["apps"], baseUrl), baseUrl + answer["more"].String()});
+                   });
+}
+
+bool IsPad()
+{
+    std::string model;
+    for (const unsigned char c : Settings::Get().deviceModel)
+        if (!model.empty() || !std::isspace(c))
+            model += static_cast<char>(std::tolower(c));
+    return model.starts_with(PAD_MATCH) || Screen::Width() / Screen::Height() < NarrowestPhone;
+}
+
+void ShowAppIcon(Node* target, SpritePtr icon, SpritePtr badge, std::string link)
+{
+    target->Need<Image>("icon")->SetSprite(std::move(icon));
+    target->Need("moreapp")->SetActive(badge != nullptr);
+    target->Need<Image>("moreapp")->SetSprite(std::move(badge));
+    Pages::OnTap(target, target, [link = std::move(link)] { Web::OpenLink(link); });
+    target->SetActive(true);
+}
+
+}

@@ -1,0 +1,121 @@
+#include "services/promotion/PromoIconManager.h"
+
+#include "config/Settings.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "services/promotion/Feeds.h"
+
+#include <algorithm>
+#include <span>
+
+namespace confetti {
+namespace {
+
+/// The parts of an `info` entry, which are joined by '#'.
+enum InfoPart { Key, Unused, Package, Name, PartCount };
+
+std::vector<std::string> SplitInfo(const std::string& entry)
+{
+    std::vector<std::string> parts(1);
+    for (const char c : entry) {
+        if (c == '#')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+PromoBrandInfo ReadBrand(const Data& data, const std::optional<std::string>& ownKey)
+{
+    const auto keys = [&ownKey](const Data& list) {
+        std::vector<std::string> others;
+        for (const Data& key : list.Items())
+            if (key.String() != ownKey)
+                others.push_back(key.String());
+        return others;
+    };
+    PromoBrandInfo brand{{}, keys(data["high"]), keys(data["random"])};
+    for (const Data& slot : data["slot"].Items())
+        brand.slot.push_back(slot.Int(-1));
+    return brand;
+}
+
+}
+
+std::vector<std::string> PromoBrandInfo::Get() const
+{
+    std::vector<std::string> keys = high;
+    Random::Shuffle(keys);
+    keys.insert(keys.end(), random.begin(), random.end());
+    std::span<std::string> others = std::span(keys).subspan(high.empty() ? 0 : 1);
+    Random::Shuffle(others);
+    keys.resize(std::min(keys.size(), slot.size()));
+    return keys;
+}
+
+PromoLoadingData PromoLoadingData::Parse(const Data& data)
+{
+    PromoLoadingData loading;
+    std::optional<std::string> ownKey;
+    for (const Data& entry : data["info"].Items()) {
+        const std::vector<std::string> parts = SplitInfo(entry.String());
+        if (parts.size() < PartCount)
+            continue;
+        loading.items[parts[Key]] = {.name = parts[Name],
+                                     .packageName = parts[Package],
+                                     .iconUri = data["base_url"].String() + parts[Key] + ".png",
+                                     .link = "market:details?id=" + parts[Package]};
+        if (parts[Package] == Settings::Get().applicationId)
+            ownKey = parts[Key];
+    }
+    loading.fqx = ReadBrand(data["fqx"], ownKey);
+    loading.tqx = ReadBrand(data["tqx"], ownKey);
+    return loading;
+}
+
+std::vector<std::optional<PromoItemData>> PromoLoadingData::GetLoadingPromo() const
+{
+    std::vector<std::optional<PromoItemData>> places(fqx.slot.size() + tqx.slot.size());
+    for (const PromoBrandInfo* brand : {&fqx, &tqx}) {
+        const std::vector<std::string> keys = brand->Get();
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const int place = brand->slot[i];
+            if (place >= 0 && place < std::ssize(places) && items.contains(keys[i]))
+                places[place] = items.at(keys[i]);
+        }
+    }
+    return places;
+}
+
+void PromoIconManager::DoInit()
+{
+    const std::string query = fmt::format("?ver=2&app_id={}&platform={}&cache={}", Feeds::ApplicationId(), Feeds::Platform(), Feeds::RandomKey());
+    Feeds::Request(this, Settings::Get().promoIconHost, "/zcp/getVrellInfo" + query,
+                   [this](const std::string& text) { ParseData(text); });
+}
+
+void PromoIconManager::ParseData(std::string_view text)
+{
+    const Data answer = Data::Parse(text);
+    if (!answer.IsMap())
+        return;
+    games.clear();
+    for (const Data& entry : answer["apps"].Items()) {
+        const GameItem app = GameItem::Read(entry, answer["baseUrl"].String());
+        games.push_back({.name = entry["name"].String(), .iconUri = app.icon, .link = app.link});
+    }
+    loading = PromoLoadingData::Parse(answer["loading"]);
+    ready = true;
+    OnReady();
+    Log::Debug("成功获取到数据");
+}
+
+void PromoIconManager::LogEvent(const std::string& name) const
+{
+    if (AnalyticsListener.Empty())
+        Log::Warning("Error! 需要监听 PromoIconManager.Instance.AnalyticsListener");
+    AnalyticsListener(name);
+}
+
+}

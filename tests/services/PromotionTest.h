@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "framework/panels/GUIModule.h"
+#include "platform/CurlWebClient.h"
+#include "services/StandInTest.h"
+#include "services/promotion/CPNSData.h"
+#include "support/LoopbackServer.h"
+
+#include <gmock/gmock.h>
+
+namespace confetti {
+
+/// The game with the real web client, and a server that no setting names yet.
+class PromotionTest : public StandInTest {
+protected:
+    void SetUp() override
+    {
+        StandInTest::SetUp();
+        Engine::Provide(MakeWebClient());
+        EditSettings().applicationId = "org.example.confetti";
+        CPNSData::Instance().OnLogEvent.Add(&engine, [this](const std::string& name) { events.push_back(name); });
+    }
+
+    /// A node of the title.
+    static Node* OnTitle(const std::string& path) { return Gui().GetExistedPanel(UIPanelID::Init)->GetNode()->Need(path); }
+
+    void TapAndSettle(const Node* node)
+    {
+        Step();
+        Tap(node);
+        Step();
+    }
+
+    LoopbackServer server;
+    std::vector<std::string> events;
+};
+
+}
