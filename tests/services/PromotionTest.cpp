@@ -171,7 +171,7 @@ TEST_F(Promotion, ThreeIconsDownloadAtOnceAndTheNextStartHasThemAll)
         OpenDetailPage();
     };
     const auto allHere = [this] {
-        return IconsIn(OnTitle("promotion/row/content")) == std::vector{3, 4, 5} &&
+        return IconsIn(OnTitle("promotion/tray/row/content")) == std::vector{3, 4, 5} &&
                LoadingCpManager::Instance().Ready() && CPManager::Instance().AppendIcon(Icon(7)).IsReady() &&
                IsCached(Icon(0)) && IsCached(Icon(1)) && IsCached(Icon(2)) && IsCached(Icon(6));
     };
@@ -331,7 +331,7 @@ TEST_F(Promotion, TheStartPageOpensLinksAndTheDetailPageAgain)
 {
     ServeCrossFeed();
     OpenDetailPage();
-    Node* row = OnTitle("promotion/row/content");
+    Node* row = OnTitle("promotion/tray/row/content");
     ASSERT_TRUE(StepUntil([row] { return IconsIn(row) == std::vector{3, 4, 3} && IconOn(OnTitle("promotion/btnFeatured")) == 0; }));
     Press("recdetail/content/btnClose");
     ASSERT_FALSE(Shown("recdetail"));

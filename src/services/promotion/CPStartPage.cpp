@@ -1,11 +1,24 @@
 #include "services/promotion/CPStartPage.h"
 
+#include "engine/ui/RectTransform.h"
 #include "services/promotion/CPItem.h"
 #include "services/promotion/CPManager.h"
 #include "services/promotion/CPNSData.h"
 #include "services/promotion/Pages.h"
 
+#include <algorithm>
+
 namespace confetti {
+namespace {
+
+void ShrinkToRow(const Node* tray)
+{
+    const auto size = [tray](const char* path) { return tray->Need<RectTransform>(path)->Size(); };
+    const float spare = std::max(0.f, size("row").x - size("row/content").x);
+    tray->Need<RectTransform>()->SetSize(size(".") - Vec2(spare, 0));
+}
+
+}
 
 void CPStartPage::Start()
 {
@@ -40,9 +53,10 @@ void CPStartPage::Fill()
     else
         Pages::ShowIcon(btnHot, feed.hoticon);
 
-    Node* page = GetNode();
-    page->Need("row")->SetActive(!feed.startPageList.empty());
-    CPItem::Fill(page->Need("row/content"), page->Need("itemTpl"), feed.startPageList, true);
+    Node* tray = GetNode()->Need("tray");
+    tray->SetActive(!feed.startPageList.empty());
+    CPItem::Fill(tray->Need("row/content"), GetNode()->Need("itemTpl"), feed.startPageList, true);
+    ShrinkToRow(tray);
 }
 
 }
