@@ -337,8 +337,8 @@ TEST_F(DrawingTest, ACopyShowsTheChosenNodesOfAnotherDrawing)
                             <rect node="gift" active="false" width="9" height="9" fill="#00f"/>)");
     Draw("ui/hint", R"(<use node="shut" copy="scenes/a/box"/><use node="open" copy="scenes/a/box" show="gift"/>)");
     MustBake();
-    EXPECT_EQ(Texel("ui/hint/shut", 4, 4), Red);
-    EXPECT_EQ(Texel("ui/hint/open", 4, 4), Blue);
+    EXPECT_EQ(Texel("ui/hint/shut", 0, 0), Red);
+    EXPECT_EQ(Texel("ui/hint/open", 0, 0), Blue);
 
     Draw("ui/hint", R"(<use copy="scenes/a/box" hide="door"/>)");
     EXPECT_THAT(Errors(), IsOneRefusal("ui/hint.svg:2", "no node 'door'"));
