@@ -91,7 +91,7 @@ Routine TamuPlacerRoleRelated::StayUpright()
 void TamuPlacerRoleRelated::RoleRelatedItemDropBesidesFootHandle(TamuHolderDecorator* doll, TamuHolderDecorator* floor,
                                                                  int floorHoldType, Vec3)
 {
-    const Vec2 landing{TrsTamu()->Position().x, doll->TrsDropRoot()->Position().y};
+    const Vec2 landing = floor->GetDropPoint({TrsTamu()->Position().x, doll->TrsDropRoot()->Position().y});
     Dispatch(EGameEvent::START_MOVE_DRAGGER, UnitIndex());
     floor->SetPlacerOnHolder({}, *this, floorHoldType);
     if (PlacerHolder() == floor)

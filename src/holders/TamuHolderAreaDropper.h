@@ -15,8 +15,8 @@ public:
     Node* SetPlacerOnHolder(const RaycastHit2D& hit, TamuPlacerDecoratorBase& placer, int holdType) override;
 
     bool IsDropArea(const Collider2D* collider) const { return collider && collider == dropAreaCollider; }
-    /// Where something that is let go there lands, on the line as it is now.
-    virtual Vec2 GetDropPoint(Vec2 origin) const;
+    /// On the line, as it is now.
+    Vec2 GetDropPoint(Vec2 origin) const override;
 
 protected:
     void InitHoldNodes() override;

@@ -52,6 +52,16 @@ void TamuHolderDecorator::InitHoldNodes()
             triggerColliders.push_back(Need<Collider2D>(path));
 }
 
+Vec2 TamuHolderDecorator::GetDropPoint(Vec2 origin) const
+{
+    std::vector<Vec2> points;
+    for (const Collider2D* trigger : triggerColliders)
+        if (trigger)
+            points.emplace_back(std::clamp(origin.x, trigger->Bounds().min.x, trigger->Bounds().Max().x), origin.y);
+    return points.empty() ? origin
+                          : std::ranges::min(points, {}, [origin](Vec2 point) { return std::abs(point.x - origin.x); });
+}
+
 bool TamuHolderDecorator::IsTrigger(const Collider2D* collider) const
 {
     return collider && Contains(triggerColliders, collider);

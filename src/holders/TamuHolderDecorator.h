@@ -26,6 +26,9 @@ public:
 
     void ReOrder(int baseOrder, bool ifSaveOrder) override;
 
+    /// Where something that falls onto it at that point comes to rest: here, no further out than its trigger.
+    virtual Vec2 GetDropPoint(Vec2 origin) const;
+
     bool IsTrigger(const Collider2D* collider) const;
     const std::vector<Ref<Collider2D>>& TriggerColliders() const { return triggerColliders; }
     /// All that it holds hangs below this.

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "framework/Extensions.h"
 #include "framework/GameConfig.h"
+#include "holders/SeatHolders.h"
 #include "interact/AbsTamuScene.h"
 #include "interact/UnitMotion.h"
 #include "interact/views/PlainViews.h"
@@ -260,17 +261,17 @@ void TamuHolderRoleNew::CheerAtNewLook(bool ifEffect)
     }
 }
 
-/// Offers what was taken off to whatever lies under it. Neither the wearer nor a doll beside it takes it back, which
-/// would swap for ever, and nor does the wearer's own seat, which would push it off.
+/// Offers what was taken off to whatever lies under it, but not where it would push out something else: to no doll,
+/// and to no seat that is taken.
 void TamuHolderRoleNew::DropWornPiece(TamuPlacerRoleRelated* piece)
 {
     if (!piece || DropAtFeet(*piece))
         return;
-    const auto* own = As<TamuPlacerDecoratorBase>();
-    const ITamuUnit* seat = own && own->CurHoldedId() == HoldType::Point ? own->PlacerHolder() : nullptr;
     Hits hits = TamuInteractManager::Raycast({piece->TrsTamu()->Position()});
-    std::erase_if(hits, [seat](const RaycastHit2D& hit) {
-        return WithBodyPart(hit.collider) || (seat && seat->Owns(hit.collider));
+    std::erase_if(hits, [](const RaycastHit2D& hit) {
+        const ITamuUnit* owner = Interact().OwnerOf(hit.collider);
+        return owner && (owner->As<TamuHolderRoleNew>() ||
+                         (owner->As<TamuHolderReplacedOnce>() && !owner->ContainedUnits().Empty()));
     });
     Dispatch(EGameEvent::PASS_RAYCAST_RES_PLACE_OR_DROP_CHECK, {piece->UnitIndex(), hits});
 }

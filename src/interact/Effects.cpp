@@ -11,6 +11,8 @@
 namespace confetti {
 namespace {
 
+/// The effect is played at a doll's feet, and belongs around its middle.
+constexpr Vec2 ClothesEffOffset{0, 1.5f};
 constexpr float FoodSmokeStayDuration = 3;
 constexpr float FoodSmokeStopDuration = 3;
 
@@ -76,7 +78,7 @@ void PlayWaterSplashAtPos(Vec2 position, float scale)
 
 void PlayClothesEffAtPos(Vec2 position, float scale)
 {
-    MakeEffect("clothes_eff", position, scale, SceneTop() + 1, 2)->SetActive(true);
+    MakeEffect("clothes_eff", position + ClothesEffOffset, scale, SceneTop() + 1, 2)->SetActive(true);
 }
 
 void PlayFoodSmoke(const ITamuUnit& unit, float scale)

@@ -2,6 +2,7 @@
 
 #include "Conditions.h"
 #include "Hud.h"
+#include "Monkey.h"
 #include "Report.h"
 #include "Target.h"
 #include "engine/input/Fingers.h"
@@ -26,12 +27,16 @@ void Tap(Stage& stage, Words& words)
 
 void Drag(Stage& stage, Words& words)
 {
-    const Vec2 start = Target(words.Text()).Reach(stage);
+    const Target from(words.Text());
+    const std::string to = words.Text();
+    // Only what is carried in the scene scrolls it.
+    if (from.node && from.node->layer == Layer::UI)
+        Target(to).Reveal(stage);
+    const Vec2 start = from.Reach(stage);
     const int finger = stage.FreeFinger();
     stage.Down(finger, start);
     stage.Step(2);
-    stage.Glide(finger, Target(words.Text()).Middle());
-    stage.Step(3);
+    Target(to).BringHere(stage, finger);
     stage.Up(finger);
     stage.Step(2);
 }
@@ -46,7 +51,7 @@ void Down(Stage& stage, Words& words)
 void Move(Stage& stage, Words& words)
 {
     const int finger = ReadFinger(words, true);
-    stage.Glide(finger, Target(words.Text()).Middle());
+    Target(words.Text()).BringHere(stage, finger);
 }
 
 void Up(Stage& stage, Words& words)
@@ -74,8 +79,10 @@ const std::map<std::string, void (*)(Stage&, Words&)> Commands = {
     {"enter", Enter},
     {"expect", [](Stage& stage, Words& words) { Check(stage, words, 0); }},
     {"haul", Haul},
+    {"monkey", [](Stage& stage, Words& words) { Monkey(stage, words.Float()); }},
     {"move", Move},
     {"report", [](Stage& stage, Words& words) { WriteReport(stage, words.Text()); }},
+    {"show", [](Stage& stage, Words& words) { Target(words.Text()).Centre(stage); }},
     {"shot", [](Stage& stage, Words& words) { stage.Shot(words.Text()); }},
     {"tap", Tap},
     {"until", [](Stage& stage, Words& words) { Check(stage, words, 30); }},

@@ -1,9 +1,14 @@
 #include "Conditions.h"
 
 #include "Target.h"
+#include "Units.h"
+#include "engine/core/Screen.h"
 #include "framework/panels/GUIModule.h"
 #include "framework/saves/PlayerManager.h"
 #include "framework/saves/PuzzleManager.h"
+#include "holders/TamuHolderRoleNew.h"
+#include "interact/AbsTamuScene.h"
+#include "interact/UnitMotion.h"
 
 #include <fmt/ranges.h>
 
@@ -64,9 +69,51 @@ Verdict Link(Stage& stage, Words& words)
     return {last == words.Text(), last};
 }
 
+Verdict Scene(Stage&, Words& words)
+{
+    const int shown = ShownScene() ? ShownScene()->Id() : 0;
+    return {shown == words.Int(), shown ? fmt::format("scene {}", shown) : "no scene"};
+}
+
+Verdict In(Stage&, Words& words)
+{
+    const Target content(words.Text());
+    const Target container(words.Text());
+    const ITamuUnit* carrier = content.unit ? content.unit->Carrier() : nullptr;
+    if (!carrier)
+        return {false, content.unit ? "it on nothing" : "no unit of that name"};
+    return {&carrier->Outermost() == container.unit && container.node && content.node->IsWithin(container.node),
+            "it in " + content.node->Parent()->Path()};
+}
+
+Verdict Pose(Stage&, Words& words)
+{
+    const ITamuUnit* unit = FindUnit(words.Text());
+    const auto* role = unit ? unit->As<TamuHolderRoleNew>() : nullptr;
+    const RoleBody* body = role ? role->DollBody() : nullptr;
+    if (!body)
+        throw Failure("expected a doll, found none of that name");
+    const char* pose = body->IsEating() ? "eating" : body->IfLying ? "lying" : body->ifSeated ? "seated" : "standing";
+    return {words.Text() == pose, fmt::format("it {}", pose)};
+}
+
+Verdict Moving(Stage&, Words& words)
+{
+    const ITamuUnit* unit = FindUnit(words.Text());
+    const bool moving = unit && unit->Motion().IsMoving();
+    return {moving, moving ? "it moving" : "it at rest"};
+}
+
+Verdict Seen(Stage&, Words& words)
+{
+    const Target target(words.Text());
+    const bool seen = target.IsShown() && Rect{Vec2(0), Screen::Size()}.Contains(target.Middle());
+    return {seen, seen ? "it on the screen" : "it off the screen"};
+}
+
 const std::map<std::string, Verdict (*)(Stage&, Words&)> Conditions = {
-    {"bag", Bag},     {"key", Key},     {"link", Link},           {"panel", Panel},
-    {"shown", Shown}, {"sound", Sound}, {"touchable", Touchable},
+    {"bag", Bag}, {"in", In},     {"moving", Moving}, {"pose", Pose},   {"scene", Scene}, {"seen", Seen},
+    {"key", Key}, {"link", Link}, {"panel", Panel},   {"shown", Shown}, {"sound", Sound}, {"touchable", Touchable},
 };
 
 }

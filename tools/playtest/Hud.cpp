@@ -147,12 +147,13 @@ void Carry(Stage& stage, const Drawer& drawer, Words& words)
 {
     const std::string rowName = words.Text();
     const Target target(words.Text());
+    target.Reveal(stage);
     const Vec2 start = BringIntoView(stage, drawer, rowName);
     const int finger = stage.FreeFinger();
     stage.Down(finger, start);
     stage.Step();
     stage.Glide(finger, start + drawer.pull);
-    stage.Glide(finger, target.Middle());
+    stage.Glide(finger, target.LandingPlace());
     stage.Step(3);
     stage.Up(finger);
     stage.Step(2);

@@ -1,6 +1,9 @@
 #include "Report.h"
 
+#include "Units.h"
 #include "engine/core/Files.h"
+#include "interact/AbsTamuScene.h"
+#include "interact/views/AbsTamuView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +24,18 @@ Json Spread(std::vector<double> times)
     return {{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}};
 }
 
+Json SceneUnits()
+{
+    Json units = Json::array();
+    if (ShownScene())
+        for (const ITamuUnit* unit : ShownScene()->SceneUnitDict.All())
+            units.push_back({{"id", unit->UnitId()},
+                             {"name", unit->TamuUnitCfg().unitName},
+                             {"asset", unit->UnitView().TamuAssetCfg.assetPath},
+                             {"classes", ClassesOf(*unit)}});
+    return units;
+}
+
 /// Also starts the kernel's count of it afresh.
 double TakePeakResidentMb()
 {
@@ -37,6 +52,8 @@ void WriteReport(Stage& stage, const std::string& name)
 {
     const Timings timings = stage.TakeTimings();
     const Json report = {
+        {"scene", ShownScene() ? Json(ShownScene()->Id()) : Json()},
+        {"units", SceneUnits()},
         {"step_ms", Spread(timings.stepMs)},
         {"draw_ms", Spread(timings.drawMs)},
         {"draw_calls", timings.mostDrawCalls},

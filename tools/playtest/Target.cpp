@@ -1,12 +1,20 @@
 #include "Target.h"
 
+#include "Units.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Fingers.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Extensions.h"
+#include "holders/TamuHolderAreaDropper.h"
+#include "holders/TamuHolderRoleNew.h"
+#include "interact/AbsTamuScene.h"
+
+#include <glm/common.hpp>
 
 #include <algorithm>
 
@@ -29,7 +37,8 @@ Node* FindNamed(const std::string& name)
     return found;
 }
 
-/// Like Node::Find, but a step such as "[2]" is the child at that place, and "item[2]" the third of that name.
+/// Like Node::Find, but a step such as "[2]" is the child at that place, and "item[2]" the third of that name. A name
+/// that no child has is looked for further down.
 Node* FindBelow(Node* node, std::string_view path)
 {
     while (node && !path.empty()) {
@@ -42,7 +51,7 @@ Node* FindBelow(Node* node, std::string_view path)
         const auto child = std::find_if(children.begin(), children.end(), [&](const Node* candidate) {
             return (name.empty() || candidate->name == name) && skip-- == 0;
         });
-        node = child == children.end() ? nullptr : *child;
+        node = child != children.end() ? *child : bracket == step.npos ? FindHelper::FindChild(node, name) : nullptr;
     }
     return node;
 }
@@ -77,7 +86,7 @@ std::vector<Vec2> PlacesOf(Node& node)
         return places;
     }
     for (const Collider2D* collider : node.GetAllInChildren<Collider2D>()) {
-        if (!collider->IsRunning())
+        if (!collider->IsRunning() || collider->GetNode()->GetInParents<UnitLink>() != node.GetInParents<UnitLink>())
             continue;
         const Vec2 low = OnScreen(node, collider->Bounds().min), high = OnScreen(node, collider->Bounds().Max());
         places.push_back(OnScreen(node, collider->InnerPoint()));
@@ -98,7 +107,9 @@ Target::Target(std::string word) : text(std::move(word))
         return;
     }
     const std::size_t slash = std::min(text.find('/'), text.size());
-    node = FindBelow(FindNamed(text.substr(0, slash)), std::string_view(text).substr(std::min(slash + 1, text.size())));
+    unit = FindUnit(text.substr(0, slash));
+    node = FindBelow(unit ? unit->TrsTamu() : FindNamed(text.substr(0, slash)),
+                     std::string_view(text).substr(std::min(slash + 1, text.size())));
 }
 
 bool Target::IsShown() const
@@ -118,12 +129,32 @@ Vec2 Target::Middle() const
     return point ? *point : PlacesOf(*node).front();
 }
 
+Vec2 Target::LandingPlace() const
+{
+    const auto* holder = unit && node == unit->TrsTamu() ? unit->As<TamuHolderDecorator>() : nullptr;
+    if (!holder)
+        return Middle();
+    const auto* surface = unit->As<TamuHolderAreaDropper>();
+    const auto* role = unit->As<TamuHolderRoleNew>();
+    for (const Collider2D* collider : unit->AllColliders())
+        if (role      ? role->Body().PartOf(collider) == EBodyColliderType::WholeBody
+            : surface ? surface->IsDropArea(collider)
+                      : holder->IsTrigger(collider))
+            return OnScreen(*node, collider->InnerPoint());
+    return Middle();
+}
+
 bool Target::IsHitAt(Vec2 screenPoint) const
 {
     const Fingers::Landing landing = Fingers::Probe(screenPoint);
     if (landing.ui)
         return landing.ui->IsWithin(node);
-    return !landing.colliders.empty() && landing.colliders.front()->IsWithin(node);
+    if (!unit)
+        return !landing.colliders.empty() && landing.colliders.front()->IsWithin(node);
+    if (node == unit->TrsTamu())
+        return UnitTakenAt(screenPoint) == unit;
+    const HitPairs hits = Interact().Pick(screenPoint);
+    return !hits.empty() && hits.front().value.collider->GetNode()->IsWithin(node);
 }
 
 std::optional<Vec2> Target::Aim() const
@@ -136,8 +167,47 @@ std::optional<Vec2> Target::Aim() const
     return std::nullopt;
 }
 
-Vec2 Target::Reach(Stage&) const
+void Target::Centre(Stage& stage) const
 {
+    if (!ShownScene())
+        throw Failure("expected a scene to swipe, found none");
+    SwipeTo(stage, Interact().TamuCam().ScreenToWorld(Middle()).x);
+}
+
+void Target::Reveal(Stage& stage) const
+{
+    constexpr float Edge = 200;
+    if (!node || !ShownScene() || !node->IsWithin(ShownScene()->TamuScene()))
+        return;
+    if (!Between(Middle().x, Edge, Screen::Width() - Edge))
+        Centre(stage);
+}
+
+void Target::BringHere(Stage& stage, int finger) const
+{
+    constexpr float PixelsPerStep = 30;
+    constexpr int StillSteps = 3;
+    // The goal shifts as the thing is picked up, and as the camera scrolls.
+    for (int still = 0, left = Time::StepsIn(30); still < StillSteps; --left) {
+        const Vec2 from = Fingers::Get().Position(finger);
+        const Vec2 wanted = LandingPlace() - CarryOffset(finger);
+        const Vec2 to = glm::clamp(wanted, Vec2(0), Screen::Size());
+        const float distance = glm::distance(from, to);
+        still = glm::distance(from, IsCarrying(finger) && node ? wanted : to) < 1 ? still + 1 : 0;
+        if (left == 0)
+            throw Failure("expected to get to {}, found it out of reach", text);
+        stage.Move(finger, distance <= PixelsPerStep ? to : from + (to - from) * (PixelsPerStep / distance));
+        stage.Step();
+        // It may have been used up on the way.
+        if (!Exists())
+            return;
+    }
+}
+
+Vec2 Target::Reach(Stage& stage) const
+{
+    if (!Aim())
+        Reveal(stage);
     const Vec2 middle = Middle();
     if (const auto aim = Aim())
         return *aim;

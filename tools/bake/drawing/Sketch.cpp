@@ -129,7 +129,10 @@ private:
 
     void AddShape(SketchNode& node, Element shape)
     {
-        const auto last = std::find_if(node.children.rbegin(), node.children.rend(), Draws);
+        // What a holder holds is drawn at its hold root, so the shapes after that go in front of it.
+        const auto last = std::find_if(node.children.rbegin(), node.children.rend(), [](const SketchNode& child) {
+            return Draws(child) || child.name == "holdRoot";
+        });
         SketchNode* owner = &node;
         if (last != node.children.rend() && last->continuation) {
             owner = &*last;

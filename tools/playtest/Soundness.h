@@ -1,0 +1,21 @@
+#pragma once
+
+#include "interact/ITamuUnit.h"
+
+#include <set>
+
+namespace confetti::playtest {
+
+/// Watches some play, and then judges what it has left behind once everything should be at rest.
+class Soundness final : public Object {
+public:
+    Soundness();
+    /// Fails on a unit left in the air or in a drag, a doll lost or doubled, or a drag sound that still loops.
+    void Check() const;
+
+private:
+    std::multiset<int> dolls;
+    std::set<TamuIndex> moved;
+};
+
+}
