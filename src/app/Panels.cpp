@@ -1,9 +1,12 @@
 #include "app/Panels.h"
 
 #include "framework/startup/UIStartAnim.h"
+#include "screens/UIBigmap.h"
 #include "screens/UICathedralTips.h"
 #include "screens/UIInit.h"
 #include "screens/UILoading.h"
+#include "screens/UIPuzzleSelect.h"
+#include "screens/UIRewardTips.h"
 #include "screens/hud/UITamuInteract.h"
 
 namespace confetti {
@@ -11,8 +14,13 @@ namespace confetti {
 std::span<const PanelClass> PanelClasses()
 {
     static constexpr PanelClass classes[] = {
-        PanelClass::Of<UIInit>(UIPanelID::Init),           PanelClass::Of<UITamuInteract>(UIPanelID::TamuInteract),
-        PanelClass::Of<UILoading>(UIPanelID::Loading),     PanelClass::Of<UICathedralTips>(UIPanelID::CathedralTips),
+        PanelClass::Of<UIInit>(UIPanelID::Init),
+        PanelClass::Of<UITamuInteract>(UIPanelID::TamuInteract),
+        PanelClass::Of<UILoading>(UIPanelID::Loading),
+        PanelClass::Of<UIBigmap>(UIPanelID::Bigmap),
+        PanelClass::Of<UIPuzzleSelect>(UIPanelID::PuzzleSelect),
+        PanelClass::Of<UIRewardTips>(UIPanelID::RewardTips),
+        PanelClass::Of<UICathedralTips>(UIPanelID::CathedralTips),
         PanelClass::Of<UIStartAnim>(UIPanelID::StartAnim),
     };
     return classes;

@@ -22,6 +22,7 @@ const std::pair<const char*, std::string Settings::*> Texts[] = {
     {"interstitialUnitId", &Settings::interstitialUnitId},
     {"rewardedUnitId", &Settings::rewardedUnitId},
     {"analyticsFile", &Settings::analyticsFile},
+    {"developerPage", &Settings::developerPage},
     {"updateLink", &Settings::updateLink},
     {"childrenPrivacyLink", &Settings::childrenPrivacyLink},
     {"firstGameTitle", &Settings::firstGameTitle},

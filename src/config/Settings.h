@@ -27,6 +27,7 @@ struct Settings {
     std::string rewardedUnitId;
     std::string analyticsFile;
     std::string updateLink;
+    std::string developerPage;
     std::string childrenPrivacyLink;
 
     // The two games of the in-house advert.

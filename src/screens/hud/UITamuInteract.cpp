@@ -14,6 +14,7 @@
 #include "framework/ui/PointerListeners.h"
 #include "interact/AbsTamuScene.h"
 #include "interact/TamuInteractManager.h"
+#include "screens/Places.h"
 #include "screens/UILoading.h"
 #include "screens/hud/PuzzleBag.h"
 #include "screens/hud/RoleStrip.h"
@@ -25,9 +26,7 @@ namespace {
 
 /// The hidden room leads back into the cathedral, not to the map.
 constexpr int ROOT_SCENE = 11;
-constexpr int HiddenRoom = 17;
 constexpr int BackPressesPerAdvert = 2;
-constexpr float MusicVolume = 0.7f;
 constexpr float FLOW_DURATION = 1.5f;
 /// The time that a flight's tail takes to fade.
 constexpr float FlowAfterglow = 1;
@@ -137,7 +136,7 @@ void UITamuInteract::BtnBackClickHandle()
 
 void UITamuInteract::GoBack()
 {
-    if (Interact().CurScene()->Id() == HiddenRoom)
+    if (Interact().CurScene()->Id() == SceneId::HiddenRoom)
         BackToCathedral();
     else
         BackToMap();
