@@ -38,7 +38,8 @@ constexpr Vec3 RisingPlace{1400, 236, 0};
 const std::vector<Vec3> SettingPath{{-28, 395, 0}, {-676, 325, 0}, {-1388, 195, 0}};
 const std::vector<Vec3> RisingPath{{980, 335, 0}, RestingPlace};
 
-constexpr Color Moonlight{0.52f, 0.55f, 0.84f, 1};
+constexpr Color Moonlight{0.42f, 0.5f, 0.8f, 1};
+constexpr Color Floodlight{0.8f, 0.76f, 0.92f, 1};
 /// The launch in which a player who comes back to the map is asked for a review.
 constexpr int ReviewLaunch = 2;
 
@@ -70,6 +71,8 @@ void UIBigmap::SortByTag(Node& node)
         nightOnly.emplace_back(node.GetOrAdd<CanvasGroup>());
     else if (node.tag == "moonlit")
         moonlit.emplace_back(node.GetOrAdd<CanvasGroup>());
+    else if (node.tag == "floodlit")
+        floodlit.emplace_back(node.GetOrAdd<CanvasGroup>());
     for (Node* child : node.Children())
         SortByTag(*child);
 }
@@ -155,6 +158,8 @@ void UIBigmap::ShowDaylight(float daylight)
         group->SetAlpha(1 - daylight);
     for (CanvasGroup* group : moonlit)
         group->color = Lerp(Moonlight, Color(1), daylight);
+    for (CanvasGroup* group : floodlit)
+        group->color = Lerp(Floodlight, Color(1), daylight);
 }
 
 void UIBigmap::ShowSunOrMoon(float daylight)

@@ -10,7 +10,8 @@ class CanvasGroup;
 /// The hub: six buildings that lead into the scenes, and the sun or moon, which switches between day and night. It
 /// stays loaded under the HUD, and only moves out of sight.
 ///
-/// The layout's tags say what the night does to a node: "day" fades out, "night" fades in, and "moonlit" darkens.
+/// The layout's tags say what the night does to a node: "day" fades out, "night" fades in, "moonlit" darkens, and
+/// "floodlit" darkens only a little.
 class UIBigmap final : public UIBase {
 public:
     void OnInit() override;
@@ -33,7 +34,7 @@ private:
     void ShowSunOrMoon(float daylight);
 
     Ref<Node> rtsSunmoon;
-    Groups dayOnly, nightOnly, moonlit;
+    Groups dayOnly, nightOnly, moonlit, floodlit;
     RoutineHandle changing;
 };
 

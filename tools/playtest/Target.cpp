@@ -116,6 +116,9 @@ bool Target::IsShown() const
 {
     if (!node)
         return point.has_value();
+    for (const Node* above = node; above; above = above->Parent())
+        if (const auto* tint = above->Get<Tint>(); tint && tint->color.a <= 0)
+            return false;
     const Vec3 scale = node->WorldScale();
     const auto* picture = node->Get<Renderer>();
     const bool blank = picture && node->Children().empty() && (!picture->IsEnabled() || picture->color.a <= 0);
