@@ -350,6 +350,19 @@ TEST_F(Promotion, TheStartPageOpensLinksAndTheDetailPageAgain)
     EXPECT_THAT(Shown("recdetail/content/shelf/list/content")->Children(), SizeIs(Apps));
 }
 
+TEST_F(Promotion, AFeedThatComesAfterTheStartButtonOpensNoPage)
+{
+    ServeCrossFeed();
+    server.Stall(CrossFeed);
+    RunToTitle();
+    ASSERT_TRUE(WaitUntil([] { return OnTitle("btns/btn_start")->ActiveSelf(); }));
+    TapAndSettle(OnTitle("btns/btn_start"));
+
+    server.Release();
+    ASSERT_TRUE(StepUntil([] { return CPNSData::Instance().config.IsReady(); }));
+    EXPECT_FALSE(Shown("recdetail"));
+}
+
 TEST_F(Promotion, TheLoadingRowFillsWhenItsFeedComesAndItsDotsGoRound)
 {
     EditSettings().loadingPromotionHost = server.Host();
