@@ -1,5 +1,7 @@
 #include "app/classes/Classes.h"
 
+#include "behaviours/Containers.h"
+#include "behaviours/Pourers.h"
 #include "behaviours/RoleDraggers.h"
 
 namespace confetti {
@@ -11,6 +13,10 @@ ClassList DraggerClasses()
         BEHAVIOUR(TamuDraggerHeadwearNew, EDraggerType::HeadwearDragger),
         BEHAVIOUR(TamuDraggerRole, EDraggerType::RoleDragger),
         BEHAVIOUR(TamuDraggerNormal, EDraggerType::Normal),
+        BEHAVIOUR(TamuDraggerJuiceCup, EDraggerType::MixerJuiceCup),
+        BEHAVIOUR(TamuDraggerDrinkableWCShowhide, EDraggerType::Drinkable_WaterContainer_WCShowhide_Dragger),
+        BEHAVIOUR(TamuDraggerTeapot, EDraggerType::TeapotDragger),
+        BEHAVIOUR(TamuDraggerGardenSeedBag, EDraggerType::HotelWaterCan),
         BEHAVIOUR(TamuDraggerFakeRole, EDraggerType::FakeRoleDragger),
         BEHAVIOUR(TamuDraggerNoBodyEmptyHeadFakeRole, EDraggerType::EmptyHeadNoBodyFakeRole),
         BEHAVIOUR(TamuDraggerNoHeadEmptyBody, EDraggerType::EmptyBodyNoHeadFakeRole),

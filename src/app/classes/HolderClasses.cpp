@@ -1,5 +1,6 @@
 #include "app/classes/Classes.h"
 
+#include "holders/Plates.h"
 #include "holders/SeatHolders.h"
 #include "holders/TamuHolderAreaDropper.h"
 #include "holders/TamuHolderRoleNew.h"
@@ -17,6 +18,9 @@ ClassList HolderClasses()
         BEHAVIOUR(TamuHolderNormal, EHolderType::Normal),
         BEHAVIOUR(TamuHolderReplacedOnce, EHolderType::ReplaceHolder),
         BEHAVIOUR(TamuHolderMacaroon, EHolderType::Macaroon),
+        BEHAVIOUR(TamuHolderRoundPlateCover, EHolderType::RoundPlateCover),
+        BEHAVIOUR(TamuHolderRoundPlate, EHolderType::RoundPlate),
+        BEHAVIOUR(TamuHolderFoodPlate, EHolderType::FoodPlate),
         BEHAVIOUR(TamuHolderHotelBed, EHolderType::HotelBed),
         BEHAVIOUR(TamuHolderMultiPoint, EHolderType::MultiPointHolder),
     };

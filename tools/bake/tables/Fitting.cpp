@@ -146,6 +146,9 @@ void Fitting::Check(const std::string& path, const Value& need)
             if (!Meets(child, need))
                 Lacks(fmt::format("{} on '{}/{}'", InWords(need), FolderOf(path), child.name));
         }
+    } else if (const std::size_t star = path.find("/*/"); star != std::string::npos) {
+        for (const DrawingNode& child : Need(path.substr(0, star)).children)
+            Check(path.substr(0, star + 1) + child.name + path.substr(star + 2), need);
     } else if (!Meets(Need(path), need)) {
         Lacks(fmt::format("{} on '{}'", InWords(need), path));
     }
