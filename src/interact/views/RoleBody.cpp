@@ -78,6 +78,8 @@ RoleBody::RoleBody(Node* roleRoot)
     ColliderTypeDict.emplace_back(BodyRoot->Need<Collider2D>("head/mouse"), EBodyColliderType::Mouse);
     grass->GetNode()->SetActive(false);
 
+    // This gives the face its sorting group now, so that a change of layer reaches it.
+    face->SetSortingOrder(0);
     PlayIdleAnim(Endless);
     face->Completed.Add(this, [this](const std::string& clip) {
         if (clip == HappyClip)
