@@ -119,7 +119,7 @@ TEST_F(DragTest, NothingLandsOnItselfOrOnWhatItCarries)
     auto* ball = Unit("ball").As<TamuPlacerDecoratorBase>();
     for (const char* name : {"table", "chair", "cake-stand"}) {
         const auto* holder = Unit(name).As<TamuHolderDecorator>();
-        ball->TrsTamu()->SetXY(holder->TriggerColliders().front()->InnerPoint());
+        ball->TrsTamu()->SetXY(holder->AllColliders().front()->InnerPoint());
         ASSERT_TRUE(holder->CanPlacerPutOnThisHolder(*ball)) << name;
         holder->TrsTamu()->SetParent(ball->TrsTamu());
         EXPECT_FALSE(holder->CanPlacerPutOnThisHolder(*ball)) << name;
