@@ -79,6 +79,7 @@ TEST_F(SceneTest, AChangeLandsWhatIsHeldOrFallingAndDisownsTheFingers)
     Carry(1, rosie, At(760, 400));
     Grab(2, wand);
     Carry(2, wand, At(1450, 200));
+    const float rosieX = FootOf(rosie).x, wandX = FootOf(wand).x;
     Listen(EGameEvent::FORCE_TO_HIDE_ROLE_PANEL, &engine, [&] {
         for (const ITamuUnit* unit : {&rosie, &wand, &ball})
             EXPECT_NEAR(FootOf(*unit).y, At(0, 850).y, 0.001f) << unit->TrsTamu()->name;
@@ -92,8 +93,8 @@ TEST_F(SceneTest, AChangeLandsWhatIsHeldOrFallingAndDisownsTheFingers)
     EXPECT_EQ(wand.UnitInScene()->Id(), Playroom);
     EXPECT_EQ(rosie.UnitInScene(), nullptr);
     Enter(Playroom);
-    EXPECT_NEAR(FootOf(rosie).x, At(760, 0).x, 0.01f);
-    EXPECT_NEAR(FootOf(wand).x, At(1450, 0).x, 0.01f);
+    EXPECT_NEAR(FootOf(rosie).x, rosieX, 0.01f);
+    EXPECT_NEAR(FootOf(wand).x, wandX, 0.01f);
 }
 
 TEST_F(SceneTest, OrdersStayNestedAsThingsMoveAndWhatIsCarriedStaysOnTop)

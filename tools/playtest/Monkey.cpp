@@ -20,6 +20,7 @@ namespace confetti::playtest {
 namespace {
 
 constexpr int FingerCount = 3;
+constexpr int GlanceSteps = 10;
 constexpr float SettleSeconds = 5;
 /// The buttons that lead away from the scene or screen.
 constexpr std::string_view Exits[] = {"btn_back", "btn_start"};
@@ -144,6 +145,8 @@ void Monkey(Stage& stage, float seconds)
         for (MonkeyFinger& finger : fingers)
             finger.Act(stage);
         stage.Step();
+        if (left % GlanceSteps == 0)
+            soundness.Glance();
     }
     for (MonkeyFinger& finger : fingers)
         finger.Lift(stage);

@@ -89,6 +89,17 @@ Soundness::Soundness() : dolls(DollIds())
     Listen(EGameEvent::START_MOVE_DRAGGER, this, [this](TamuIndex unit) { moved.insert(unit); });
 }
 
+void Soundness::Glance() const
+{
+    for (const TamuIndex index : moved) {
+        const ITamuUnit* unit = Interact().FindUnit(index);
+        const auto* dragger = unit ? unit->As<TamuDraggerDecorator>() : nullptr;
+        if (dragger && !dragger->IsDragged() && unit->UnitInScene() == ShownScene() && !unit->Carrier() &&
+            IsInTheAir(*unit))
+            throw Failure("expected all that is let go to land, found {} in the air", unit->TrsTamu()->Path());
+    }
+}
+
 void Soundness::Check() const
 {
     if (!ShownScene())

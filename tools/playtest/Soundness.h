@@ -10,6 +10,8 @@ namespace confetti::playtest {
 class Soundness final : public Object {
 public:
     Soundness();
+    /// At any moment: fails on a unit that was let go, and that nothing has taken or caught.
+    void Glance() const;
     /// Fails on a unit left in the air or in a drag, a doll lost or doubled, or a drag sound that still loops.
     void Check() const;
 

@@ -200,6 +200,7 @@ void RoleBody::SetAsSeatedState()
 
 void RoleBody::SetAsLyingState()
 {
+    SetAsIdleState();
     IfLying = true;
     RoleRoot->SetLocalAngles({0, 0, BodyLying});
     face->FadeIn(SleepClip, DB_ANIM_FADE_TIME);
