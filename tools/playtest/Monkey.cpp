@@ -23,7 +23,7 @@ constexpr int FingerCount = 3;
 constexpr int GlanceSteps = 10;
 constexpr float SettleSeconds = 5;
 /// The buttons that lead away from the scene or screen.
-constexpr std::string_view Exits[] = {"btn_back", "btn_start"};
+constexpr std::string_view Exits[] = {"btn_back", "btn_tip", "btn_start"};
 
 bool Chance(float odds)
 {

@@ -1,16 +1,19 @@
 #include "Soundness.h"
 
+#include "Target.h"
 #include "Units.h"
 #include "behaviours/TamuDraggerDecorator.h"
 #include "behaviours/TamuDropperCatcher.h"
 #include "behaviours/TamuDropperDecorator.h"
 #include "engine/render/Camera.h"
 #include "framework/Extensions.h"
+#include "framework/saves/PlayerManager.h"
 #include "holders/TamuHolderAreaDropper.h"
 #include "holders/TamuHolderRoleNew.h"
 #include "interact/AbsTamuScene.h"
 #include "interact/PlayCamera.h"
 #include "interact/UnitMotion.h"
+#include "screens/hud/TamuRoleItem.h"
 
 #include <fmt/ranges.h>
 
@@ -54,6 +57,26 @@ bool IsOutOfSight(const ITamuUnit& unit)
     return !Between(position.x, range.x - half.x - 1, range.y + half.x + 1) || position.y < -half.y - 2;
 }
 
+bool IsLostDoll(const ITamuUnit& unit)
+{
+    const auto* role = unit.As<TamuHolderRoleNew>();
+    if (!role || !role->DollBody() || unit.UnitInScene())
+        return false;
+    const auto* row = unit.TrsTamu()->GetInParents<TamuRoleItem>();
+    return !row || row->GetNode()->LocalPosition().y != 0;
+}
+
+void CheckBagRows()
+{
+    std::multiset<std::string> owned, shown;
+    for (const int pieceId : Player().Bag.BagUnitIds)
+        owned.insert(std::to_string(pieceId));
+    for (const Node* row : Target("bag").node->Children())
+        shown.insert(row->name);
+    if (shown != owned)
+        throw Failure("expected the bag's rows {}, found {}", owned, shown);
+}
+
 /// What is wrong with it, if anything.
 const char* FaultOf(const ITamuUnit& unit, bool wasMoved)
 {
@@ -75,6 +98,8 @@ const char* FaultOf(const ITamuUnit& unit, bool wasMoved)
         return "lost by its scene";
     if (!scene && unit.TrsTamu()->IsWithin(ShownScene()->TamuScene()) && unit.TrsTamu()->ActiveInHierarchy())
         return "in a scene that does not list it";
+    if (IsLostDoll(unit))
+        return "neither in a scene nor in its place in the strip";
     if (wasMoved && scene == ShownScene() && IsInTheAir(unit))
         return "in the air";
     if (wasMoved && scene == ShownScene() && unit.As<TamuHolderRoleNew>() && IsOutOfSight(unit))
@@ -106,6 +131,7 @@ void Soundness::Check() const
         return;
     if (!dolls.empty() && DollIds() != dolls)
         throw Failure("expected the dolls {}, found {}", dolls, DollIds());
+    CheckBagRows();
     for (const ITamuUnit* unit : Interact().AllUnits())
         if (const char* fault = FaultOf(*unit, moved.contains(unit->UnitIndex())))
             throw Failure("expected all at rest, found {} {}", unit->TrsTamu()->Path(), fault);

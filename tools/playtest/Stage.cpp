@@ -1,5 +1,6 @@
 #include "Stage.h"
 
+#include "FixtureClasses.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Fingers.h"
@@ -45,6 +46,7 @@ Stage::Stage(const StageOptions& options) : drawEveryStep(options.drawEveryStep)
             errors.push_back(line);
     });
     game = std::make_unique<Application>(options.launch);
+    AddFixtureClasses();
     Engine::Provide<ILinkOpener>(std::make_unique<LinkRecorder>(links));
 }
 

@@ -28,7 +28,7 @@ constexpr float ROLES_ON_POS_Y = -141;
 constexpr float ROLES_OFF_POS_Y = -282;
 constexpr float SlideDuration = 0.2f;
 /// A row is this small under the switch, and has its own size this far to the left of it.
-constexpr float DuckedScale = 0.42f;
+constexpr float DuckedScale = 0.48f;
 constexpr float DuckedWithin = 80, UprightFrom = 175;
 /// The switch shows what a press would do.
 constexpr const char* SWITCH_OFF_SPRITE = "images/ui/uitamuinteract/Renwubanshi_1";

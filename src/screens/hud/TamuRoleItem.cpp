@@ -21,7 +21,7 @@ constexpr float HAUL_OUT_THRESHOLD = 2;
 /// Where a hauled doll is, from the finger.
 constexpr Vec3 RoleOffset{0.36f, 120, 0};
 /// Canvas units for each world unit of a doll that waits in the strip: small, so that it hides little of the scene.
-constexpr float RestingScale = 66;
+constexpr float RestingScale = 56;
 constexpr float ResizeDuration = 0.15f;
 
 RoleBody& BodyOf(const ITamuUnit& doll)
@@ -47,8 +47,9 @@ void TamuRoleItem::LoadData(ITamuUnit& role)
     doll->TrsTamu()->SetParent(roleRoot, false);
     doll->TrsTamu()->SetLocalPosition(Vec3(0));
     doll->LoadUnitBaseData();
-    doll->UnitView().ShowOnUILayer();
+    // Laying comes first: it gives a new doll's face the sorting group that takes the layer.
     doll->LayFrom(GameConfig::TAMU_ROLE_UI_BASE_ORDER);
+    doll->UnitView().ShowOnUILayer();
     BodyOf(*doll).ifOpenInertia = false;
 }
 
@@ -129,7 +130,7 @@ void TamuRoleItem::SetHauled(bool hauled)
     KillTweensOf(this);
     ScaleTo(this, roleRoot, Vec3(scale), ResizeDuration);
     LocalMoveTo(this, roleRoot, hauled ? RoleOffset : restingPlace, ResizeDuration);
-    GetNode()->Need("cushion")->SetActive(!hauled);
+    GetNode()->Need("niche")->SetActive(!hauled);
     Dispatch(EGameEvent::UPDATE_SPECIFIC_ROLE_INERTIA_STATE, {doll->UnitIndex(), hauled});
 }
 

@@ -30,6 +30,7 @@ constexpr int BackPressesPerAdvert = 2;
 constexpr float FLOW_DURATION = 1.5f;
 /// The time that a flight's tail takes to fade.
 constexpr float FlowAfterglow = 1;
+constexpr float BagFromEdge = 76;
 
 /// No other voice line starts until this one has ended.
 void PlayWelcome(int voiceLine)
@@ -203,10 +204,12 @@ Routine UITamuInteract::Fly(Vec2 from, std::function<void()> finish)
 {
     const Ref<Node> star = GetNode()->Need("AdaptedObjects/flow_eff")->Clone(effects->GetNode());
     star->SetLocalXY(from);
+    const float leftEdge = effects->LocalRect().min.x;
     const std::vector<Vec3> path{{from + Vec2(100, 100), 0},
                                  {from + Vec2(100, 200), 0},
                                  {from + Vec2(0, 200), 0},
-                                 {effects->LocalRect().min.x - 200, 0, 0}};
+                                 {leftEdge + BagFromEdge, 0, 0},
+                                 {leftEdge - 200, 0, 0}};
     co_await LocalMoveAlong(this, star, path, FLOW_DURATION, PathType::CatmullRom).SetEase(Ease::InSine);
     co_await Seconds(FlowAfterglow);
     star->Destroy();
