@@ -44,6 +44,7 @@ void UIInit::OnInit()
     OnClick(btn_start, this, &UIInit::BtnStartHandle);
 
     Node* btn_moreapp = GetNode()->Need("btns/btnmoreapp");
+    btn_moreapp->SetActive(!Settings::Get().developerPage.empty());
     OnClick(btn_moreapp, this, [] { TamuUtils::OpenInStore(Settings::Get().developerPage); });
     ShowPicture(btn_moreapp->Need("tip/tip"), RateTipDict.Path());
 }

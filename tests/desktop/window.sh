@@ -1,21 +1,35 @@
 #!/usr/bin/env bash
-# Plays the real window with a real pointer: a click skips the logo, and closing leaves a save. Needs a display.
+# Plays the real window with a real pointer, after a resize: from the title to the map, where the sun is made to set.
+# Needs a display.
 set -euo pipefail
 confetti=$1
 data=$(mktemp -d)
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$data"' EXIT
 
-ALSOFT_DRIVERS=null "$confetti" --size 960x540 --data-dir "$data" --settings "$data/absent.json" &
+echo '{"Datas":[{"dayTime":1,"enterGameTimes":5}]}' >"$data/Player.dat"
+# The desktop's message bus keeps a buffer until the process ends.
+echo 'leak:libdbus-1.so' >"$data/leaks"
+
+LSAN_OPTIONS=suppressions=$data/leaks ALSOFT_DRIVERS=null \
+    "$confetti" --size 960x540 --data-dir "$data" --settings "$data/absent.json" &
 game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Confetti$')
 xdotool windowfocus --sync "$window" windowsize --sync "$window" 800 600
 
-for _ in $(seq 240); do
-    [[ -f $data/Player.dat ]] && break
-    xdotool mousemove --window "$window" 400 300 click 1
-    sleep 0.25
+# Takes logical pixels. The picture is now 800 by 450, between two bars.
+click() {
+    xdotool mousemove --window "$window" $(($1 * 800 / 1920)) $((75 + $2 * 450 / 1080)) click 1
+    sleep 0.2
+}
+
+night() { grep -q '"dayTime":0' "$data/Player.dat"; }
+
+for _ in $(seq 300); do
+    night && break
+    click 960 1062 # the foot of the start button, where the map has nothing
+    click 1560 135 # the map's sun, where the title has nothing
 done
-grep -q '"enterGameTimes":1' "$data/Player.dat"
+night
 
 kill -TERM "$game"
 wait "$game"
