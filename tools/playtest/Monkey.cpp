@@ -54,8 +54,11 @@ std::vector<Vec2> LikelyPlaces()
         for (const RectTransform* rect : root->GetAllInChildren<RectTransform>()) {
             const Node* node = rect->GetNode();
             if (node->ActiveInHierarchy() &&
-                (node->Get<IClickHandler>() || node->Get<IPressHandler>() || node->Get<IDragHandler>()))
-                places.push_back(Within(rect->ScreenRect()));
+                (node->Get<IClickHandler>() || node->Get<IPressHandler>() || node->Get<IDragHandler>())) {
+                const Vec2 place = Within(rect->ScreenRect());
+                if (const Node* hit = Fingers::Probe(place).ui; hit && hit->IsWithin(node))
+                    places.push_back(place);
+            }
         }
     std::erase_if(places, [](Vec2 place) { return !WholeScreen().Contains(place); });
     return places;
