@@ -7,6 +7,7 @@
 #include "screens/UILoading.h"
 #include "screens/UIPuzzleSelect.h"
 #include "screens/UIRewardTips.h"
+#include "screens/UIStarPuzzle.h"
 #include "screens/hud/UITamuInteract.h"
 
 namespace confetti {
@@ -22,6 +23,7 @@ std::span<const PanelClass> PanelClasses()
         PanelClass::Of<UIRewardTips>(UIPanelID::RewardTips),
         PanelClass::Of<UICathedralTips>(UIPanelID::CathedralTips),
         PanelClass::Of<UIStartAnim>(UIPanelID::StartAnim),
+        PanelClass::Of<UIStarPuzzle>(UIPanelID::StarPuzzle),
     };
     return classes;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "framework/events/GameEvents.h"
+#include "interact/Effects.h"
 #include "interact/ISceneHud.h"
 #include "interact/TamuInteractManager.h"
 
@@ -42,23 +43,40 @@ bool CollectPiece(int pieceId, Vec2 from)
     return true;
 }
 
+void RevealUnlessCollected(int pieceId, Node* piece)
+{
+    piece->SetActive(!IsCollected(pieceId));
+    if (piece->ActiveSelf())
+        PlayFlareEffAtPos(piece->Position());
+}
+
 bool IsCollected(int pieceId)
 {
     const PuzzlePiece* piece = FindPuzzlePiece(pieceId);
     return Engine::System<FlownPieces>().ids.contains(pieceId) || (piece && Puzzles().IsDone(piece->collected));
 }
 
-void TakePiece(const Object* owner, int pieceId, Ref<Collider2D> target, std::function<void()> onUsed)
+void TakePiece(const Object* owner, int pieceId, Ref<Collider2D> target, std::function<void()> onUsed,
+               std::function<bool()> isReady)
 {
     Answer(ZQGameEvent::PUZZLE_ITEM_TRY_TRIGGER_UNIT, owner,
-           [pieceId, target, onUsed](const Hits& hits, int offered) -> std::optional<bool> {
-               if (offered != pieceId)
+           [pieceId, target, onUsed, isReady](const Hits& hits, int offered) -> std::optional<bool> {
+               if (offered != pieceId || (isReady && !isReady()))
                    return std::nullopt;
                if (!IsAmong(target, hits))
                    return false;
+               // Saved before the bag gives the piece up, so that closing the game in between loses nothing.
+               if (const PuzzlePiece* piece = FindPuzzlePiece(pieceId))
+                   Dispatch(ZQGameEvent::UPDATE_PUZZLE_EVENT_DATA, {piece->used, PuzzleManager::VAL_TRUE});
                onUsed();
                return true;
            });
+}
+
+bool IsUsed(int pieceId)
+{
+    const PuzzlePiece* piece = FindPuzzlePiece(pieceId);
+    return piece && Puzzles().IsDone(piece->used);
 }
 
 }
