@@ -12,7 +12,10 @@ namespace {
 
 class MenusTest : public GameTest {
 protected:
-    static Node* OnTop(const char* path) { return Gui().GetExistedPanel(Gui().CurShowPanelID())->GetNode()->Need(path); }
+    static Node* OnTop(const char* path)
+    {
+        return Gui().GetExistedPanel(Gui().CurShowPanelID())->GetNode()->Need(path);
+    }
 
     static bool Shows(const char* nodePath, const std::string& spritePath)
     {

@@ -74,11 +74,12 @@ protected:
         return fmt::format(R"({{"baseUrl": "{}/icons/", {}}})", server.Host(), members);
     }
 
-    void ServeCrossFeed(const std::string& more = R"("reclist": [3, 4, 3], "list": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11])")
+    void
+    ServeCrossFeed(const std::string& more = R"("reclist": [3, 4, 3], "list": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11])")
     {
         EditSettings().crossPromotionHost = server.Host();
-        server.Serve(CrossFeed, {Answer(fmt::format(R"("rec": {}, "newGame": {}, "feature": {}, "games": {}, {})", App(0),
-                                                    App(1), App(2), AppList(Apps), more))});
+        server.Serve(CrossFeed, {Answer(fmt::format(R"("rec": {}, "newGame": {}, "feature": {}, "games": {}, {})",
+                                                    App(0), App(1), App(2), AppList(Apps), more))});
     }
 
     void ServeMoreApps(int count, const char* badge = "11")
@@ -150,8 +151,10 @@ TEST_F(Promotion, FeedsAreAskedForOnceWithTheirKeys)
     const auto fraction = testing::MatchesRegex("[01]\\.[0-9]+");
     EXPECT_THAT(server.Requests(), SizeIs(3));
     EXPECT_THAT(Asked(CrossFeed), ElementsAre(ElementsAre(Pair("id", id), Pair("p", "a&b"), Pair("r", fraction))));
-    EXPECT_THAT(Asked(LoadingFeed), ElementsAre(ElementsAre(Pair("_cache", fraction), Pair("id", id), Pair("p", "a&b"))));
-    EXPECT_THAT(Asked(MoreFeed), ElementsAre(ElementsAre(Pair("_cache", _), Pair("app_id", id), Pair("platform", "a&b"))));
+    EXPECT_THAT(Asked(LoadingFeed),
+                ElementsAre(ElementsAre(Pair("_cache", fraction), Pair("id", id), Pair("p", "a&b"))));
+    EXPECT_THAT(Asked(MoreFeed),
+                ElementsAre(ElementsAre(Pair("_cache", _), Pair("app_id", id), Pair("platform", "a&b"))));
 }
 
 TEST(MoreAppsKeys, AreTheTimeInTwoFormats)
@@ -219,8 +222,9 @@ TEST_F(Promotion, TheIndexKeepsItsFormatAndIsReadAsFarAsItIsSound)
     const std::string later = "\x28" + name + "\x01y";
 
     for (const std::string& damage :
-         {"\x28" + name + "\x7fx", "\x28" + name + "\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01x", "\x28" + outside + "\x01x",
-          "\x28" + std::string(40, 'b') + "\x01x", "\x28" + std::string(40, 'c') + "\x01x", good}) {
+         {"\x28" + name + "\x7fx", "\x28" + name + "\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01x",
+          "\x28" + outside + "\x01x", "\x28" + std::string(40, 'b') + "\x01x", "\x28" + std::string(40, 'c') + "\x01x",
+          good}) {
         WriteSave("promos/data.dat", good + damage + later);
         SetUp();
         Step();
@@ -253,7 +257,8 @@ TEST_F(Promotion, BadIconsFailFreeTheirPlacesAndAreNotKept)
     server.Serve("/html", {"<html>Sign in</html>"});
     server.Serve("/error", {Png(1), 500});
     server.Serve("/redirect", {"", 302, file});
-    const std::string bad[] = {server.Host() + "/html", server.Host() + "/error", server.Host() + "/redirect", file, ""};
+    const std::string bad[] = {server.Host() + "/html", server.Host() + "/error", server.Host() + "/redirect", file,
+                               ""};
     for (const std::string& url : bad)
         CPManager::Instance().AppendIcon(url);
 
@@ -268,8 +273,8 @@ TEST_F(Promotion, BadIconsFailFreeTheirPlacesAndAreNotKept)
 TEST_F(Promotion, BadAnswersLeaveThePagesEmpty)
 {
     const std::string sound = Answer(fmt::format(R"("games": {0}, "apps": {0}, "list": [0])", AppList(2)));
-    const LoopbackServer::Reply replies[] = {
-        {sound, 500}, {sound.substr(0, sound.size() - 9)}, {""}, {"<html>"}, {"[1]"}, {std::string(100'000, '[')}};
+    const LoopbackServer::Reply replies[] = {{sound, 500}, {sound.substr(0, sound.size() - 9)}, {""}, {"<html>"},
+                                             {"[1]"},      {std::string(100'000, '[')}};
     const auto start = [this](const std::string& host) {
         SetUp();
         EditSettings().crossPromotionHost = EditSettings().loadingPromotionHost = EditSettings().moreAppsHost = host;
@@ -295,7 +300,8 @@ TEST_F(Promotion, BadAnswersLeaveThePagesEmpty)
 TEST_F(Promotion, AnAnswerThatIsOffOrListsNoSuchGameIsVoid)
 {
     Config& config = CPNSData::Instance().config;
-    for (const char* members : {R"("status": "off")", R"("list": [2])", R"("reclist": [-1])", R"("list": ["0"])", R"("list": [1e99])"}) {
+    for (const char* members :
+         {R"("status": "off")", R"("list": [2])", R"("reclist": [-1])", R"("list": ["0"])", R"("list": [1e99])"}) {
         config.Parse(Answer(fmt::format(R"("games": {}, {})", AppList(2), members)));
         EXPECT_FALSE(config.IsReady()) << members;
     }
@@ -332,7 +338,9 @@ TEST_F(Promotion, TheStartPageOpensLinksAndTheDetailPageAgain)
     ServeCrossFeed();
     OpenDetailPage();
     Node* row = OnTitle("promotion/tray/row/content");
-    ASSERT_TRUE(StepUntil([row] { return IconsIn(row) == std::vector{3, 4, 3} && IconOn(OnTitle("promotion/btnFeatured")) == 0; }));
+    ASSERT_TRUE(StepUntil([row] {
+        return IconsIn(row) == std::vector{3, 4, 3} && IconOn(OnTitle("promotion/btnFeatured")) == 0;
+    }));
     Press("recdetail/content/btnClose");
     ASSERT_FALSE(Shown("recdetail"));
 
@@ -404,7 +412,8 @@ TEST_F(Promotion, TheSecondStripGoesOnWhereTheFirstStopped)
         page->Get<MoreApp>()->left.borderRange = {100, 100};
         Settle();
         EXPECT_TRUE(StepUntil([&] {
-            return IconsIn(page->Need("r"), "target") == expected.right && IconsIn(page->Need("l"), "target") == expected.left;
+            return IconsIn(page->Need("r"), "target") == expected.right &&
+                   IconsIn(page->Need("l"), "target") == expected.left;
         }));
         page->Destroy();
     }
@@ -431,7 +440,9 @@ TEST_F(Promotion, TheChristmasStripHasEveryAppAndFixedSlotsAsManyAsFit)
     ServeMoreApps(7);
     Node* page = OpenOverlay("ui/promotion/strips");
     page->Get<MoreApp>()->IfChristmas = true;
-    ASSERT_TRUE(StepUntil([page] { return IconsIn(page->Need("ChristmasSV/Viewport/Content"), "target") == std::vector{0, 1, 2, 3, 4, 5, 6}; }));
+    ASSERT_TRUE(StepUntil([page] {
+        return IconsIn(page->Need("ChristmasSV/Viewport/Content"), "target") == std::vector{0, 1, 2, 3, 4, 5, 6};
+    }));
     EXPECT_THAT(page->Need("r")->Children(), IsEmpty());
     page->Destroy();
 
@@ -445,7 +456,8 @@ TEST_F(Promotion, TheChristmasStripHasEveryAppAndFixedSlotsAsManyAsFit)
 TEST_F(Promotion, ThePromoIconFeedPlacesEachBrandsAppsAndSkipsWhatIsFaulty)
 {
     EditSettings().promoIconHost = server.Host();
-    server.Serve("/zcp/getVrellInfo", {R"({"baseUrl": "b/", "apps": [{"icon": "i", "link": "l", "name": "n"}], "loading": {
+    server.Serve("/zcp/getVrellInfo",
+                 {R"({"baseUrl": "b/", "apps": [{"icon": "i", "link": "l", "name": "n"}], "loading": {
         "base_url": "c/", "info": ["a#-#org.a#A", "b#-#org.b#B", "c#-#org.c#C", "d#-#org.d#D", "short#-", "me#-#org.example.confetti#Me"],
         "fqx": {"slot": [2, 0], "high": ["me", "a"], "random": ["b", "c", "me"]},
         "tqx": {"slot": [1, 9], "high": [], "random": ["d", "short"]}}})"});

@@ -23,7 +23,10 @@ protected:
     }
 
     /// A node of the title.
-    static Node* OnTitle(const std::string& path) { return Gui().GetExistedPanel(UIPanelID::Init)->GetNode()->Need(path); }
+    static Node* OnTitle(const std::string& path)
+    {
+        return Gui().GetExistedPanel(UIPanelID::Init)->GetNode()->Need(path);
+    }
 
     void TapAndSettle(const Node* node)
     {

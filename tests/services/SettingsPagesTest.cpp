@@ -24,8 +24,10 @@ protected:
     static Node* Option(bool right)
     {
         int first = 0, second = 0;
-        EXPECT_EQ(std::sscanf(Shown("gate/content/question")->Get<Text>()->text.c_str(), "%d + %d = ", &first, &second), 2);
-        EXPECT_TRUE(first >= 10 && second >= 11 && first + second >= 40 && first + second <= 79) << first << " + " << second;
+        EXPECT_EQ(std::sscanf(Shown("gate/content/question")->Get<Text>()->text.c_str(), "%d + %d = ", &first, &second),
+                  2);
+        EXPECT_TRUE(first >= 10 && second >= 11 && first + second >= 40 && first + second <= 79)
+            << first << " + " << second;
         std::set<int> numbers;
         Node* found = nullptr;
         for (Node* option : Shown("gate/content/options")->Children()) {
@@ -92,7 +94,8 @@ TEST_F(SettingsPages, TheMenuUnfoldsEachWayWithItsEntriesUpright)
     RunToTitle();
     TapGear();
     const Node *gear = OnTitle("settings/btnSetting"), *entry = OnTitle("settings/menu/btnContact");
-    for (const auto& [direction, way] : {std::pair{Up, Vec2(0, 1)}, {Down, {0, -1}}, {Left, {-1, 0}}, {Right, {1, 0}}}) {
+    for (const auto& [direction, way] :
+         {std::pair{Up, Vec2(0, 1)}, {Down, {0, -1}}, {Left, {-1, 0}}, {Right, {1, 0}}}) {
         OnTitle("settings")->Get<SettingUI>()->ChangeDirection(direction);
         EXPECT_GT(glm::dot(Vec2(entry->Position() - gear->Position()), way), 1);
         EXPECT_EQ(entry->Angles().z, 0);
@@ -103,7 +106,9 @@ TEST_F(SettingsPages, TheGateAsksAgainAfterAWrongAnswer)
 {
     RunToTitle();
     std::vector<bool> answers;
-    const auto show = [&answers] { CPManager::Instance().ShowParentVerify([&answers](bool passed) { answers.push_back(passed); }); };
+    const auto show = [&answers] {
+        CPManager::Instance().ShowParentVerify([&answers](bool passed) { answers.push_back(passed); });
+    };
     for (int i = 0; i < 200; ++i) {
         show();
         ASSERT_TRUE(Option(true));

@@ -129,7 +129,8 @@ void DrawOrder::AddRenderer(const Renderer& renderer, const Context& context)
     entries.push_back({previous, runs.size(), 1});
     runs.push_back(items.size());
     const Node& node = *renderer.GetNode();
-    items.push_back({&renderer, node.layer, node.WorldMatrix(), context.tint, inLayout || !SortsByItself(renderer) ? context.clip : std::nullopt});
+    items.push_back({&renderer, node.layer, node.WorldMatrix(), context.tint,
+                     inLayout || !SortsByItself(renderer) ? context.clip : std::nullopt});
 }
 
 /// Sorts the entries of the innermost open group into one run, and hands its masks to those that they reach.

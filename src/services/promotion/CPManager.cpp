@@ -39,7 +39,8 @@ CPManager::CPManager()
 void CPManager::DoInit()
 {
     const std::string& host = Settings::Get().crossPromotionHost;
-    const std::string query = fmt::format("?id={}&p={}&r={}", Feeds::ApplicationId(), Feeds::Platform(), Feeds::RandomKey());
+    const std::string query =
+        fmt::format("?id={}&p={}&r={}", Feeds::ApplicationId(), Feeds::Platform(), Feeds::RandomKey());
     Feeds::Request(this, host, "/cpv2/config" + query,
                    [](const std::string& text) { CPNSData::Instance().config.Parse(text); });
 }

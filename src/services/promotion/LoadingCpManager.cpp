@@ -9,7 +9,8 @@ namespace confetti {
 
 void LoadingCpManager::DoInit()
 {
-    const std::string query = fmt::format("?id={}&p={}&_cache={}", Feeds::ApplicationId(), Feeds::Platform(), Feeds::RandomKey());
+    const std::string query =
+        fmt::format("?id={}&p={}&_cache={}", Feeds::ApplicationId(), Feeds::Platform(), Feeds::RandomKey());
     Feeds::Request(this, Settings::Get().loadingPromotionHost, "/loadingcp/config" + query,
                    [this](const std::string& text) { Parse(text); });
 }

@@ -20,7 +20,8 @@ constexpr float NarrowestPhone = 1.5f;
 
 void MoreAppsFeed::Request(const Object* owner, const std::string& cacheKey, std::function<void(MoreAppsFeed)> answered)
 {
-    const std::string query = fmt::format("?app_id={}&platform={}&_cache={}", Feeds::ApplicationId(), Feeds::Platform(), cacheKey);
+    const std::string query =
+        fmt::format("?app_id={}&platform={}&_cache={}", Feeds::ApplicationId(), Feeds::Platform(), cacheKey);
     Feeds::Request(owner, Settings::Get().moreAppsHost, "/appinfo/getVrellInfo/" + query,
                    [answered = std::move(answered)](const std::string& text) {
                        const Data answer = Data::Parse(text);

@@ -90,7 +90,8 @@ std::vector<std::optional<PromoItemData>> PromoLoadingData::GetLoadingPromo() co
 
 void PromoIconManager::DoInit()
 {
-    const std::string query = fmt::format("?ver=2&app_id={}&platform={}&cache={}", Feeds::ApplicationId(), Feeds::Platform(), Feeds::RandomKey());
+    const std::string query = fmt::format("?ver=2&app_id={}&platform={}&cache={}", Feeds::ApplicationId(),
+                                          Feeds::Platform(), Feeds::RandomKey());
     Feeds::Request(this, Settings::Get().promoIconHost, "/zcp/getVrellInfo" + query,
                    [this](const std::string& text) { ParseData(text); });
 }

@@ -60,7 +60,8 @@ void ParentVerify::MakeQuestion()
 
     std::vector<int> numbers{sum};
     while (numbers.size() < options->Children().size())
-        if (const int other = Random::Range(0, LargestOption + 1); std::count(numbers.begin(), numbers.end(), other) == 0)
+        if (const int other = Random::Range(0, LargestOption + 1);
+            std::count(numbers.begin(), numbers.end(), other) == 0)
             numbers.push_back(other);
     Random::Shuffle(numbers);
     for (int i = 0; i < std::ssize(numbers); ++i) {
