@@ -2,6 +2,8 @@
 
 #include "Target.h"
 #include "Units.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/core/Screen.h"
 #include "framework/panels/GUIModule.h"
 #include "framework/saves/PlayerManager.h"
@@ -111,8 +113,31 @@ Verdict Seen(Stage&, Words& words)
     return {seen, seen ? "it on the screen" : "it off the screen"};
 }
 
+/// The first T on the target that the next word names, or below it.
+template <class T>
+const T& PartOf(Words& words, const char* what)
+{
+    const Target target(words.Text());
+    const T* part = target.node ? target.node->GetInChildren<T>() : nullptr;
+    if (!part)
+        throw Failure("expected {} in {}, found none", what, target.text);
+    return *part;
+}
+
+Verdict Clip(Stage&, Words& words)
+{
+    const std::string clip = PartOf<ClipPlayer>(words, "an animator").State();
+    return {clip == words.Text(), "the clip " + clip};
+}
+
+Verdict Emitting(Stage&, Words& words)
+{
+    const bool playing = PartOf<ParticleSystem>(words, "particles").IsPlaying();
+    return {playing, playing ? "its particles playing" : "its particles stopped"};
+}
+
 const std::map<std::string, Verdict (*)(Stage&, Words&)> Conditions = {
-    {"bag", Bag}, {"in", In},     {"moving", Moving}, {"pose", Pose},   {"scene", Scene}, {"seen", Seen},
+    {"clip", Clip}, {"emitting", Emitting}, {"bag", Bag}, {"in", In},     {"moving", Moving}, {"pose", Pose},   {"scene", Scene}, {"seen", Seen},
     {"key", Key}, {"link", Link}, {"panel", Panel},   {"shown", Shown}, {"sound", Sound}, {"touchable", Touchable},
 };
 
