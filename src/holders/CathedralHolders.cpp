@@ -102,7 +102,7 @@ std::optional<int> TamuHolderWeddingCaseFloor::CanPlacerPutOnThisHolder(const Ta
 void TamuHolderWeddingCaseFloor::RemovePlacer(TamuPlacerDecoratorBase& placer)
 {
     TamuHolderAreaDropper::RemovePlacer(placer);
-    // The strip can call a doll away from behind the shut door.
+    // A doll leaves even from behind the shut door: it goes back to the strip when the scene is left.
     Dispatch(EGameEvent::UPDATE_DRAGGER_VALID_STATE, {placer.UnitIndex(), true});
 }
 

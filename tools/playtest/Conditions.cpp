@@ -137,8 +137,9 @@ Verdict Emitting(Stage&, Words& words)
 }
 
 const std::map<std::string, Verdict (*)(Stage&, Words&)> Conditions = {
-    {"clip", Clip}, {"emitting", Emitting}, {"bag", Bag}, {"in", In},     {"moving", Moving}, {"pose", Pose},   {"scene", Scene}, {"seen", Seen},
-    {"key", Key}, {"link", Link}, {"panel", Panel},   {"shown", Shown}, {"sound", Sound}, {"touchable", Touchable},
+    {"clip", Clip},   {"emitting", Emitting},   {"bag", Bag}, {"in", In},     {"moving", Moving}, {"pose", Pose},
+    {"scene", Scene}, {"seen", Seen},           {"key", Key}, {"link", Link}, {"panel", Panel},   {"shown", Shown},
+    {"sound", Sound}, {"touchable", Touchable},
 };
 
 }
