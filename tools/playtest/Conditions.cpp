@@ -7,7 +7,7 @@
 #include "engine/core/Screen.h"
 #include "framework/panels/GUIModule.h"
 #include "framework/saves/PlayerManager.h"
-#include "framework/saves/PuzzleManager.h"
+#include "framework/saves/PuzzlePieces.h"
 #include "holders/TamuHolderRoleNew.h"
 #include "interact/AbsTamuScene.h"
 #include "interact/UnitMotion.h"
@@ -46,6 +46,18 @@ Verdict Bag(Stage&, Words& words)
         throw Failure("expected a bag, found the saves not loaded yet");
     const std::vector<int>& bag = player->playerData.Bag.BagUnitIds;
     return {expected == std::multiset<int>(bag.begin(), bag.end()), fmt::format("{}", bag)};
+}
+
+Verdict Pieces(Stage&, Words&)
+{
+    for (const PuzzlePiece& piece : PuzzlePieces()) {
+        const bool waiting = !Puzzles().PeekDone(piece.collected), used = Puzzles().PeekDone(piece.used);
+        const auto inBag = std::ranges::count(Player().Bag.BagUnitIds, piece.id);
+        if (waiting + inBag + used != 1)
+            return {false,
+                    fmt::format("piece {}: {} to find, {} in the bag, {} used", piece.id, +waiting, inBag, +used)};
+    }
+    return {true, "each piece in one place"};
 }
 
 Verdict Shown(Stage&, Words& words)
@@ -136,11 +148,25 @@ Verdict Emitting(Stage&, Words& words)
     return {playing, playing ? "its particles playing" : "its particles stopped"};
 }
 
+// clang-format off
 const std::map<std::string, Verdict (*)(Stage&, Words&)> Conditions = {
-    {"clip", Clip},   {"emitting", Emitting},   {"bag", Bag}, {"in", In},     {"moving", Moving}, {"pose", Pose},
-    {"scene", Scene}, {"seen", Seen},           {"key", Key}, {"link", Link}, {"panel", Panel},   {"shown", Shown},
-    {"sound", Sound}, {"touchable", Touchable},
+    {"bag", Bag},
+    {"clip", Clip},
+    {"emitting", Emitting},
+    {"in", In},
+    {"key", Key},
+    {"link", Link},
+    {"moving", Moving},
+    {"panel", Panel},
+    {"pieces", Pieces},
+    {"pose", Pose},
+    {"scene", Scene},
+    {"seen", Seen},
+    {"shown", Shown},
+    {"sound", Sound},
+    {"touchable", Touchable},
 };
+// clang-format on
 
 }
 

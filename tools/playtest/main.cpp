@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "SaveMoments.h"
 #include "engine/core/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -37,7 +38,7 @@ void SetUp(std::vector<Line>& script, StageOptions& options)
     }
 }
 
-/// One life of the game, in a process of its own. It dies where the script restarts it, and otherwise shuts down.
+/// One life of the game. It dies where the script restarts it, and otherwise shuts down.
 int Live(const StageOptions& options, std::span<const Line> lines, bool dies)
 {
     Stage stage(options);
@@ -59,26 +60,58 @@ int Live(const StageOptions& options, std::span<const Line> lines, bool dies)
     return 0;
 }
 
-/// Returns in this process once every life has passed or one has failed, and in each child once its life is over.
-int Play(StageOptions options, const std::string& file)
+/// Lives that life in a process of its own, and answers whether it passed.
+bool Passes(const StageOptions& options, std::span<const Line> lines, bool dies)
 {
-    std::vector<Line> script = ReadScript(file);
-    SetUp(script, options);
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            std::exit(Live(options, lines, dies));
+        } catch (const std::runtime_error& error) {
+            fmt::print(stderr, "playtest: {}\n", error.what());
+            _exit(1);
+        }
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child)
+        throw Failure("cannot start the game");
+    if (WIFSIGNALED(status))
+        throw Failure("expected the game to live, found it killed by signal {}", WTERMSIG(status));
+    return status == 0;
+}
+
+bool Play(const StageOptions& options, std::span<const Line> script)
+{
     for (auto first = script.begin();;) {
         const auto restart =
             std::find_if(first, script.end(), [](const Line& line) { return Words(line.text).Take("restart"); });
-        const pid_t child = fork();
-        if (child == 0)
-            return Live(options, {first, restart}, restart != script.end());
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child)
-            throw Failure("cannot start the game");
-        if (WIFSIGNALED(status))
-            throw Failure("expected the game to live, found it killed by signal {}", WTERMSIG(status));
-        if (status != 0 || restart == script.end())
-            return status != 0;
+        if (!Passes(options, {first, restart}, restart != script.end()))
+            return false;
+        if (restart == script.end())
+            return true;
         first = restart + 1;
     }
+}
+
+/// Plays the script, and then starts a game from what was on the disk after each of its saves.
+bool PlayWithSuddenDeaths(StageOptions options, std::span<const Line> script)
+{
+    const std::string folder = options.outFolder + "/saves";
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    KeepSaveMomentsIn(folder);
+    if (!Play(options, script))
+        return false;
+    KeepSaveMomentsIn({});
+
+    const std::vector<SaveMoment> moments = SaveMomentsIn(folder);
+    for (const SaveMoment& moment : moments) {
+        options.launch.engine.dataFolder = moment.dataFolder;
+        if (!Passes(options, moment.check, true))
+            return false;
+    }
+    fmt::print("the game was started again from each of {} saves\n", moments.size());
+    return !moments.empty();
 }
 
 }
@@ -91,27 +124,30 @@ int main(int argc, char** argv)
 
     StageOptions options{.launch = {.window = {.offscreen = true}, .engine = {.resourceFolder = FindResourceFolder()}}};
     std::string script;
+    bool suddenDeaths = false;
     CLI::App commandLine("Plays a script against the real game, with no display.", "playtest");
     options.launch.AddTo(commandLine);
     commandLine.add_option("--seed", options.launch.engine.seed, "The seed of all chance")->type_name("N");
     commandLine.add_flag("--draw", options.drawEveryStep, "Draw every step, not only the shots");
+    commandLine.add_flag("--sudden-deaths", suddenDeaths, "Also start a game from the files as each save left them");
     commandLine.add_option("--out", options.outFolder, "Where shots and reports go")->type_name("DIR");
     commandLine.add_option("SCRIPT", script, "See docs/playtests.md")->required();
     CLI11_PARSE(commandLine, argc, argv);
 
-    const pid_t self = getpid();
     std::string& dataFolder = options.launch.engine.dataFolder;
     const bool temporary = dataFolder.empty();
-    int result = 1;
+    bool passed = false;
     try {
         if (temporary && !mkdtemp((dataFolder = fs::temp_directory_path() / "playtest-XXXXXX").data()))
             throw Failure("cannot make a data folder");
         fs::create_directories(options.outFolder);
-        result = Play(options, script);
+        std::vector<Line> lines = ReadScript(script);
+        SetUp(lines, options);
+        passed = suddenDeaths ? PlayWithSuddenDeaths(options, lines) : Play(options, lines);
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "playtest: {}\n", error.what());
     }
-    if (temporary && getpid() == self)
+    if (temporary)
         fs::remove_all(dataFolder);
-    return result;
+    return passed ? 0 : 1;
 }

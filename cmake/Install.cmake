@@ -1,0 +1,14 @@
+# The game, its resources and its place on the desktop. The program finds the resources from where it is itself.
+
+set(id org.confetti.Confetti)
+
+install(TARGETS confetti DESTINATION bin)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/resources DESTINATION share/confetti)
+install(FILES packaging/${id}.desktop DESTINATION share/applications)
+install(FILES packaging/${id}.metainfo.xml DESTINATION share/metainfo)
+install(FILES content/common/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME ${id}.svg)
+
+# The fonts are copied into the resources, so their licences go along.
+foreach(font quicksand wqy-microhei)
+    install(FILES /usr/share/doc/fonts-${font}/copyright DESTINATION share/doc/confetti RENAME ${font}.txt OPTIONAL)
+endforeach()
