@@ -56,11 +56,11 @@ void UnitMotion::Fall(Vec2 landing, std::function<void()> landed)
         way.OnComplete(std::move(landed));
 }
 
-void UnitMotion::Slide(Vec2 localPosition, float seconds)
+void UnitMotion::Slide(Vec2 localPosition, float seconds, Ease ease)
 {
     Stop();
     Node* root = unit.TrsTamu();
-    way = LocalMoveTo(&unit, root, {localPosition, root->LocalPosition().z}, seconds).SetEase(Ease::OutCubic);
+    way = LocalMoveTo(&unit, root, {localPosition, root->LocalPosition().z}, seconds).SetEase(ease);
 }
 
 void UnitMotion::Stop()

@@ -14,8 +14,8 @@ public:
 
     /// Lets it fall and bounce until its drop node rests at that point of the world.
     void Fall(Vec2 landing, std::function<void()> landed = {});
-    /// From where it is to that local position, slowing down.
-    void Slide(Vec2 localPosition, float seconds);
+    /// From where it is to that local position; by default it slows down.
+    void Slide(Vec2 localPosition, float seconds, Ease ease = Ease::OutCubic);
     bool IsMoving() const { return way.IsRunning(); }
     /// Leaves it where it is.
     void Stop();
