@@ -148,6 +148,13 @@ Verdict Emitting(Stage&, Words& words)
     return {playing, playing ? "its particles playing" : "its particles stopped"};
 }
 
+Verdict Picture(Stage&, Words& words)
+{
+    const SpritePtr& sprite = PartOf<SpriteRenderer>(words, "a picture").sprite;
+    const std::string name = sprite ? sprite->name : "nothing";
+    return {name == words.Text(), "the picture " + name};
+}
+
 // clang-format off
 const std::map<std::string, Verdict (*)(Stage&, Words&)> Conditions = {
     {"bag", Bag},
@@ -158,6 +165,7 @@ const std::map<std::string, Verdict (*)(Stage&, Words&)> Conditions = {
     {"link", Link},
     {"moving", Moving},
     {"panel", Panel},
+    {"picture", Picture},
     {"pieces", Pieces},
     {"pose", Pose},
     {"scene", Scene},
