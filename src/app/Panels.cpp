@@ -4,10 +4,12 @@
 #include "screens/UIBigmap.h"
 #include "screens/UICathedralTips.h"
 #include "screens/UIInit.h"
+#include "screens/UILine.h"
 #include "screens/UILoading.h"
 #include "screens/UIPuzzleSelect.h"
 #include "screens/UIRewardTips.h"
 #include "screens/UIStarPuzzle.h"
+#include "screens/UITube.h"
 #include "screens/hud/UITamuInteract.h"
 
 namespace confetti {
@@ -18,6 +20,9 @@ std::span<const PanelClass> PanelClasses()
         PanelClass::Of<UIInit>(UIPanelID::Init),
         PanelClass::Of<UITamuInteract>(UIPanelID::TamuInteract),
         PanelClass::Of<UILoading>(UIPanelID::Loading),
+        PanelClass::Of<UITube>(UIPanelID::Tube),
+        PanelClass::Of<UILine>(UIPanelID::Line),
+        PanelClass::Of<UICarPuzzle>(UIPanelID::CarPuzzle),
         PanelClass::Of<UIBigmap>(UIPanelID::Bigmap),
         PanelClass::Of<UIPuzzleSelect>(UIPanelID::PuzzleSelect),
         PanelClass::Of<UIRewardTips>(UIPanelID::RewardTips),

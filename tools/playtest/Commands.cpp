@@ -5,6 +5,7 @@
 #include "Monkey.h"
 #include "Report.h"
 #include "Target.h"
+#include "Whack.h"
 #include "engine/input/Fingers.h"
 
 #include <map>
@@ -89,6 +90,7 @@ const std::map<std::string, void (*)(Stage&, Words&)> Commands = {
     {"up", Up},
     {"use", Use},
     {"wait", Wait},
+    {"whack", Whack},
 };
 
 }

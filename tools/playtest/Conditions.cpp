@@ -155,6 +155,14 @@ Verdict Picture(Stage&, Words& words)
     return {name == words.Text(), "the picture " + name};
 }
 
+Verdict Near(Stage&, Words& words)
+{
+    constexpr float Tolerance = 40;
+    const Vec2 middle = Target(words.Text()).Middle();
+    return {glm::distance(middle, Target(words.Text()).Middle()) <= Tolerance,
+            fmt::format("it at {:.0f},{:.0f}", middle.x, Screen::Height() - middle.y)};
+}
+
 // clang-format off
 const std::map<std::string, Verdict (*)(Stage&, Words&)> Conditions = {
     {"bag", Bag},
@@ -164,6 +172,7 @@ const std::map<std::string, Verdict (*)(Stage&, Words&)> Conditions = {
     {"key", Key},
     {"link", Link},
     {"moving", Moving},
+    {"near", Near},
     {"panel", Panel},
     {"picture", Picture},
     {"pieces", Pieces},

@@ -38,12 +38,12 @@ bool TapIfThere(Stage& stage, const std::string& button)
     return aim.has_value();
 }
 
-/// Taps a node of the top panel that has "close" in its name.
+/// Taps a node of the top panel that has "close" in its name, or its back button.
 void ClosePopUp(Stage& stage)
 {
     std::vector<std::string> buttons;
     Gui().GetExistedPanel(TopPanel())->GetNode()->ForEach([&](Node& node) {
-        if (node.name.find("lose") != std::string::npos)
+        if (node.name.find("lose") != std::string::npos || node.name == "btn_back")
             buttons.push_back(node.Path().substr(node.Path().find(TopPanelName())));
     });
     for (const std::string& button : buttons)

@@ -11,6 +11,7 @@
 #include "engine/ui/PointerEvent.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Extensions.h"
+#include "framework/panels/GUIModule.h"
 #include "interact/AbsTamuScene.h"
 #include "interact/TamuInteractManager.h"
 
@@ -72,6 +73,11 @@ Vec2 SomePlace()
 
 bool IsExit(Vec2 place)
 {
+    // A pop-up's buttons lead back to where the monkey was.
+    if (const auto* gui = Engine::Find<GUIModule>();
+        gui && gui->CurShowPanelID() != UIPanelID::Invalid &&
+        GUIModule::GetPanelPriorByID(gui->CurShowPanelID()) == UIPanelPriorType::PopUp)
+        return false;
     for (const Node* node = Fingers::Probe(place).ui; node; node = node->Parent())
         if (Contains(Exits, node->name))
             return true;
