@@ -58,9 +58,7 @@ TamuHolderReadyroomDesk::TamuHolderReadyroomDesk(BehaviourArgs& args)
 {
 }
 
-TamuHolderCrown::TamuHolderCrown(BehaviourArgs& args) : TamuHolderWithPiece(args, Piece::Necklace, "necklace")
-{
-}
+TamuHolderCrown::TamuHolderCrown(BehaviourArgs& args) : TamuHolderWithPiece(args, Piece::Necklace, "necklace") {}
 
 Node* TamuHolderCrown::SetPlacerOnHolder(const RaycastHit2D& hit, TamuPlacerDecoratorBase& placer, int holdType)
 {
