@@ -5,6 +5,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Screen.h"
+#include "framework/audio/AudioModule.h"
 #include "framework/panels/GUIModule.h"
 #include "framework/saves/PlayerManager.h"
 #include "framework/saves/PuzzlePieces.h"
@@ -75,6 +76,15 @@ Verdict Touchable(Stage&, Words& words)
 Verdict Sound(Stage& stage, Words& words)
 {
     return {stage.sounds.contains(words.Int()), fmt::format("the sounds {}", stage.sounds)};
+}
+
+Verdict Hear(Stage&, Words& words)
+{
+    std::set<int> audible;
+    for (const AudioClipBase& sound : Audio().LiveSounds())
+        if (sound.IsPlaying() && sound.Volume() > 0)
+            audible.insert(sound.AudioCfgID());
+    return {audible.contains(words.Int()), fmt::format("the sounds {}", audible)};
 }
 
 Verdict Link(Stage& stage, Words& words)
@@ -168,6 +178,7 @@ const std::map<std::string, Verdict (*)(Stage&, Words&)> Conditions = {
     {"bag", Bag},
     {"clip", Clip},
     {"emitting", Emitting},
+    {"hear", Hear},
     {"in", In},
     {"key", Key},
     {"link", Link},
