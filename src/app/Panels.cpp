@@ -8,6 +8,7 @@
 #include "screens/UILoading.h"
 #include "screens/UIPuzzleSelect.h"
 #include "screens/UIRewardTips.h"
+#include "screens/UIRingMaker.h"
 #include "screens/UIStarPuzzle.h"
 #include "screens/UITube.h"
 #include "screens/hud/UITamuInteract.h"
@@ -23,6 +24,7 @@ std::span<const PanelClass> PanelClasses()
         PanelClass::Of<UITube>(UIPanelID::Tube),
         PanelClass::Of<UILine>(UIPanelID::Line),
         PanelClass::Of<UICarPuzzle>(UIPanelID::CarPuzzle),
+        PanelClass::Of<UIRingMaker>(UIPanelID::RingMaker),
         PanelClass::Of<UIBigmap>(UIPanelID::Bigmap),
         PanelClass::Of<UIPuzzleSelect>(UIPanelID::PuzzleSelect),
         PanelClass::Of<UIRewardTips>(UIPanelID::RewardTips),
