@@ -46,6 +46,7 @@ void TamuHolderSeashorePlatform::ShowNextBackdrop()
 void TamuHolderSeashorePlatform::UpdateSoundStateHandle(bool on)
 {
     soundOn = on;
+    away = false;
     goLEff->SetActive(on);
     goREff->SetActive(on);
     for (Node* speaker : trsSounds->Children()) {
@@ -59,11 +60,27 @@ void TamuHolderSeashorePlatform::UpdateSoundStateHandle(bool on)
         soundClip->Play();
     else
         soundClip.Start(Sound::DanceMusic);
+    if (on && !hushing.IsRunning())
+        hushing = Run(HushSceneMusic());
+}
+
+/// The two tunes would not be in step.
+Routine TamuHolderSeashorePlatform::HushSceneMusic()
+{
+    // On entry, the scene's tune may still be to start.
+    co_await NextFrame();
+    const AudioClipBase theme = Audio().CurBgm();
+    const float volume = theme.Volume();
+    theme.SetVolume(0);
+    while (soundOn && !away)
+        co_await NextFrame();
+    theme.SetVolume(volume);
 }
 
 void TamuHolderSeashorePlatform::StateReset()
 {
     TamuHolderAreaDropper::StateReset();
+    away = true;
     soundClip->Pause();
 }
 

@@ -21,12 +21,16 @@ private:
 
     void ShowNextBackdrop();
     void UpdateSoundStateHandle(bool on);
+    Routine HushSceneMusic();
 
     const Ref<SpriteRenderer> spBg = Need<SpriteRenderer>("bg");
     const Ref<Node> goLEff = Need("l_eff"), goREff = Need("r_eff"), trsSounds = Need("sounds");
     std::size_t curbgInd = 0;
     bool soundOn = false;
+    /// The scene has been left, and the music waits.
+    bool away = false;
     LoopSound soundClip;
+    RoutineHandle hushing;
 };
 
 /// The dance floor. A tap lights one of its "flares", or puts it out.
