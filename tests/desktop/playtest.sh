@@ -25,3 +25,15 @@ for wrong in 'expect key 1' 'tap Nothing/here' 'dance'; do
     grep -q "wrong.play:3: $wrong" "$work/said"
     rm "$work/wrong-failure.png"
 done
+
+# The sudden deaths start a game from each save, and one whose bag holds a piece twice fails them.
+mkdir "$work/doubled"
+echo '{"Datas":[{"puzzles":[{"e":1,"v":"1"}]}]}' >"$work/doubled/Puzzle.dat"
+echo '{"Datas":[{"bag":{"BagUnitIds":[11,11]}}]}' >"$work/doubled/Player.dat"
+printf 'saves doubled\nuntil panel UIInit\n' >"$work/doubled.play"
+if "$playtest" --sudden-deaths --out "$work" "$work/doubled.play" 2>"$work/said"; then
+    echo "a piece in the bag twice passed"
+    exit 1
+fi
+grep -q "expect pieces" "$work/said"
+grep -q "piece 11: 0 to find, 2 in the bag" "$work/said"

@@ -104,12 +104,16 @@ bool PlayWithSuddenDeaths(StageOptions options, std::span<const Line> script)
         return false;
     KeepSaveMomentsIn({});
 
+    // Each game starts from a copy, since it writes to its folder, and a moment that fails is best seen as it was.
     const std::vector<SaveMoment> moments = SaveMomentsIn(folder);
+    options.launch.engine.dataFolder = folder + "/started";
     for (const SaveMoment& moment : moments) {
-        options.launch.engine.dataFolder = moment.dataFolder;
+        fs::remove_all(options.launch.engine.dataFolder);
+        fs::copy(moment.dataFolder, options.launch.engine.dataFolder);
         if (!Passes(options, moment.check, true))
             return false;
     }
+    fs::remove_all(options.launch.engine.dataFolder);
     fmt::print("the game was started again from each of {} saves\n", moments.size());
     return !moments.empty();
 }
