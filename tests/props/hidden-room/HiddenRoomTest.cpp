@@ -11,7 +11,9 @@
 namespace confetti {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 /// The fixture's fountain, giraffe, monkeys and butterflies.
 class HiddenRoomTest : public PlayroomTest {
@@ -179,10 +181,12 @@ TEST_F(HiddenRoomTest, TheMonkeysTunePlaysOnceWhileAllDance)
     TapOn("monkey_2");
     EXPECT_EQ(Playing(MonkeyTune), 1);
 
-    // Shown again without leaving, and told again: still one.
+    // Shown again without leaving, and told again: the tune goes on as it was.
+    TakeSounds();
     Enter(Hideout);
     Dispatch(ZQGameEvent::HIDDENROOM_MONKEY_STATE_UPDATE);
     EXPECT_EQ(Playing(MonkeyTune), 1);
+    EXPECT_THAT(TakeSounds(), Not(Contains(MonkeyTune)));
 
     Dispatch(EGameEvent::RESET_CURRENT_SCENE_STATE, &Scene());
     EXPECT_EQ(Playing(MonkeyTune), 0);
@@ -243,7 +247,7 @@ TEST_F(HiddenRoomTest, NoTwoButterfliesInTheAirBeatAlikeAndTheyLandAfterTheLastT
     TapOn("butterflies", "trigger");
     EXPECT_FALSE(NodeOf("butterflies", "eff")->Get<ParticleSystem>()->IsPlaying());
     Wait(1);
-    EXPECT_THAT(Flying("butterflies"), testing::Not(ElementsAre()));
+    EXPECT_THAT(Flying("butterflies"), Not(ElementsAre()));
     Wait(Butterflies_CB::PATH_ANIM_DURATION + Butterflies_CB::ALPHA_ANIM_DURATION);
     EXPECT_THAT(Flying("butterflies"), ElementsAre());
     Wait(6);
@@ -257,7 +261,7 @@ TEST_F(HiddenRoomTest, ABushThatGoesInMidFlightLeavesTheOtherAllItsWings)
     TapOn("butterflies", "trigger");
     TapOn("butterflies_2", "trigger");
     Wait(12);
-    ASSERT_THAT(Flying("butterflies_2"), testing::Not(ElementsAre()));
+    ASSERT_THAT(Flying("butterflies_2"), Not(ElementsAre()));
     Interact().DisposeUnit(Unit("butterflies_2").UnitIndex());
     Step();
 
