@@ -45,17 +45,6 @@ protected:
         Enter(Hideout);
     }
 
-    static Node* NodeOf(const std::string& unit, std::string_view path = {})
-    {
-        return Unit(unit).TrsTamu()->Need(path);
-    }
-
-    void TapOn(const std::string& unit, std::string_view path = {})
-    {
-        Down(0, NodeOf(unit, path)->Position());
-        Up(0);
-    }
-
     /// Starts a drag there.
     void Pull(int finger, const std::string& unit, std::string_view path)
     {
