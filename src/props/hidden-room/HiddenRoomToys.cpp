@@ -97,12 +97,6 @@ void HiddenroomGiraffe_CB::FountainStateHandle(bool on)
         ApplyState(EGiraffeState::hd1);
 }
 
-void HiddenroomGiraffe_CB::SetGiraffeState(EGiraffeState state)
-{
-    if (state != EGiraffeState::Invalid && state != animState)
-        ApplyState(state);
-}
-
 void HiddenroomGiraffe_CB::ApplyState(EGiraffeState state)
 {
     animState = state;

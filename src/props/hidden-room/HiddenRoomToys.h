@@ -32,6 +32,7 @@ private:
     void ShowLooks(float restAlpha);
 
     const Ref<Collider2D> colOrigin = Need<Collider2D>("origin"), colChange = Need<Collider2D>("change");
+    /// They fade the looks whole. A clip may move the alpha of what is below a look, but not of the look itself.
     const Ref<Tint> tintOrigin = Need("origin")->Add<Tint>(), tintChange = Need("change")->Add<Tint>();
     std::optional<bool> fountainState;
     Tween fading;
@@ -45,11 +46,10 @@ public:
 
     static constexpr int LeftHandUnit = 120025, RightHandUnit = 120026;
 
-    enum class EGiraffeState { Invalid, hd1, hd2, hd3 };
-    EGiraffeState GiraffeState() const { return animState; }
-    void SetGiraffeState(EGiraffeState state);
-
 private:
+    /// Each plays the clip of its name.
+    enum class EGiraffeState { Invalid, hd1, hd2, hd3 };
+
     struct Hand {
         Ref<Node> node;
         int unitId;
