@@ -205,7 +205,7 @@ void TamuHolderRoleNew::PutOnClothes(TamuPlacerRoleRelated& item)
     if (old)
         old->SetHolder(nullptr);
     Hang(item, Clothes, Body().StoredRoot, Vec2(0));
-    RoleUnitView().SetClothes(item);
+    RoleUnitView().SetClothes(item.UnitView());
     DropWornPiece(old);
 }
 
@@ -289,7 +289,12 @@ bool TamuHolderRoleNew::DropAtFeet(const ITamuUnit& item)
 
 std::optional<Vec2> TamuHolderRoleNew::OffsetFor(const ITamuUnit& headwear, int roleId)
 {
-    const int key = headwear.UnitView().TamuAssetCfg.id % HeadwearAssetBase + roleId * 100;
+    return OffsetFor(headwear.UnitView().TamuAssetCfg.id, roleId);
+}
+
+std::optional<Vec2> TamuHolderRoleNew::OffsetFor(int headwearAssetId, int roleId)
+{
+    const int key = headwearAssetId % HeadwearAssetBase + roleId * 100;
     const tamuHeadwearOffsetItem* row = DataManager::Instance().p_tamuHeadwearOffset.Find(key);
     return row ? std::optional(String2Vec2(row->offset)) : std::nullopt;
 }

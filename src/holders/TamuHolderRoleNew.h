@@ -29,6 +29,9 @@ public:
     bool IsUpright() const { return !IsLying() && !(DollBody() && DollBody()->IfHanging); }
     bool IsEating(TamuIndex food) const;
 
+    /// From the head's node to that piece of head-wear, as the table has it for that role.
+    static std::optional<Vec2> OffsetFor(int headwearAssetId, int roleId);
+
     /// Makes a unit, and gives it to the doll without any effect.
     void WearClothes(int unitId, EBodyColliderType part);
 
@@ -49,7 +52,6 @@ protected:
     /// These take the old one off, which drops.
     void PutOnClothes(TamuPlacerRoleRelated& item);
     void PutOnHeadwear(TamuPlacerRoleRelated& item);
-    /// From the head's node to that piece, as the table has it for that role.
     static std::optional<Vec2> OffsetFor(const ITamuUnit& headwear, int roleId);
     virtual Vec2 HeadwearOffset(const ITamuUnit& headwear) const;
 

@@ -1,5 +1,6 @@
 #include "preview/Subjects.h"
 
+#include "bake/Files.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Node.h"
@@ -7,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "preview/SetUp.h"
+
+#include <array>
 
 namespace confetti::preview {
 
@@ -40,6 +43,8 @@ void Clear(Node* root)
 
 void Subjects::Add(const std::string& thing)
 {
+    if (thing.find('+') != thing.npos)
+        return AddWorn(thing);
     const size_t colon = thing.find(':');
     const std::string path = ResourcePath(thing.substr(0, colon));
     if (const bake::Drawing* drawing = gallery.Find(path))
@@ -84,6 +89,51 @@ Rect Subjects::View(const bake::Drawing& drawing, Node& root) const
     }
     const Rect extent = studio.Extent(root);
     return {extent.min - Margin, extent.size + 2 * Margin};
+}
+
+std::vector<const bake::Drawing*> Subjects::Named(const std::string& name) const
+{
+    const std::string path = ResourcePath(name);
+    for (const char* folder :
+         {"", "dolls/", "dolls/outfits/", "dolls/headwear/", "dolls/people/", "dolls/mannequins/"}) {
+        const std::string wanted = folder + path;
+        if (const bake::Drawing* drawing = gallery.Find(wanted))
+            return {drawing};
+        std::vector<const bake::Drawing*> found;
+        for (const auto& [key, drawing] : gallery.drawings) {
+            if (drawing.sourcePath.starts_with(wanted + '/'))
+                found.push_back(&drawing);
+        }
+        if (!found.empty())
+            return found;
+    }
+    throw std::runtime_error(fmt::format("there is no drawing or folder of drawings '{}'", path));
+}
+
+void Subjects::AddWorn(const std::string& thing)
+{
+    std::vector<std::vector<const bake::Drawing*>> parts;
+    for (const std::string& part : bake::Split(thing, '+'))
+        parts.push_back(Named(part));
+    // Counts through every choice, the last part fastest.
+    std::vector<size_t> choice(parts.size(), 0);
+    while (choice[0] < parts[0].size()) {
+        std::vector<std::string> pieces;
+        std::string label = bake::NameOf(parts[0][choice[0]]->path);
+        for (size_t i = 1; i < parts.size(); ++i) {
+            pieces.push_back(parts[i][choice[i]]->path);
+            label += '+' + bake::NameOf(pieces.back());
+        }
+        for (const Pose pose : poses) {
+            const bake::Drawing& wearer = *parts[0][choice[0]];
+            const Fitting fitting(wearer.path, pieces, pose);
+            constexpr std::array names{"", " seated", " lying"};
+            tiles.push_back(
+                {label + names[size_t(pose)], studio.Photograph(fitting.Root(), View(wearer, fitting.Root()))});
+        }
+        for (size_t i = parts.size() - 1; ++choice[i] == parts[i].size() && i > 0; --i)
+            choice[i] = 0;
+    }
 }
 
 void Subjects::AddDrawing(const bake::Drawing& drawing, const std::string& label, bool alone)

@@ -1,4 +1,5 @@
 #include "bake/Bake.h"
+#include "config/DataManager.h"
 #include "preview/Subjects.h"
 
 #include <algorithm>
@@ -6,9 +7,12 @@
 namespace confetti::preview {
 namespace {
 
-constexpr const char* Usage = R"(usage: preview [--colliders] [--hidden] [--out FILE] [--scene NAME] [THING...]
+constexpr const char* Usage =
+    R"(usage: preview [--colliders] [--hidden] [--poses] [--out FILE] [--scene NAME] [THING...]
 Bakes the content and draws each THING on one sheet: a drawing, a folder of drawings, drawing:clip,
-or drawing:node for the particles there.
+drawing:node for the particles there, or wearer+outfit+head-wear for a doll or mannequin dressed.
+Those parts may be folders, for every choice of them, and names in dolls/ need no folder.
+  --poses       draw the dressed standing, seated and lying
   --scene NAME  draw a scene with all that starts in it, by its folder or its id
   --colliders   show colliders, touch areas and anchor points
   --hidden      show the nodes that start switched off
@@ -18,6 +22,7 @@ or drawing:node for the particles there.
 struct Options {
     bool colliders = false;
     bool hidden = false;
+    bool poses = false;
     std::string out = BUILD_FOLDER "/preview.png";
     std::string scene;
     std::vector<std::string> things;
@@ -32,6 +37,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments)
             options.colliders = true;
         else if (argument == "--hidden")
             options.hidden = true;
+        else if (argument == "--poses")
+            options.poses = true;
         else if (argument == "--out" && next != arguments.end())
             options.out = *next++;
         else if (argument == "--scene" && next != arguments.end())
@@ -71,7 +78,10 @@ int Run(const Options& options)
     const bool sound = bake.Run();
 
     const Studio studio(resources, options.colliders);
+    DataManager::Instance().LoadAll();
     Subjects subjects(studio, bake.gallery, options.hidden);
+    if (options.poses)
+        subjects.poses = {Pose::Standing, Pose::Seated, Pose::Lying};
     if (!options.scene.empty())
         subjects.AddScene(SceneNamed(options.scene, bake.stagings));
     for (const std::string& thing : options.things)

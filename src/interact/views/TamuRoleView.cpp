@@ -3,7 +3,6 @@
 #include "engine/core/Resources.h"
 #include "framework/Extensions.h"
 #include "framework/events/GameEvents.h"
-#include "interact/ITamuUnit.h"
 #include "interact/views/PlainViews.h"
 
 namespace confetti {
@@ -30,9 +29,9 @@ void TamuRoleView::ReOrder(int baseOrder, bool ifSaveOrder)
     SaveOrder(ifSaveOrder, baseOrder, body->ReOrder(baseOrder + 1));
 }
 
-void TamuRoleView::SetClothes(ITamuUnit& clothes)
+void TamuRoleView::SetClothes(AbsTamuView& clothes)
 {
-    if (const auto* outfit = dynamic_cast<const TamuClothesView*>(&clothes.UnitView()))
+    if (const auto* outfit = dynamic_cast<const TamuClothesView*>(&clothes))
         ShowClothes(*outfit);
     clothes.TrsTamu()->SetParent(body->StoredRoot, false);
     clothes.TrsTamu()->SetLocalPosition(Vec3(0));

@@ -4,8 +4,6 @@
 
 namespace confetti {
 
-class ITamuUnit;
-
 /// The view of a doll. An outfit is not drawn on it as a unit: the body copies the outfit's pictures.
 class TamuRoleView : public AbsTamuView {
 public:
@@ -16,8 +14,8 @@ public:
     RoleBody* DollBody() const { return dynamic_cast<RoleBody*>(body.get()); }
 
     void ReOrder(int baseOrder, bool ifSaveOrder) override;
-    /// Shows the outfit, and parks its unit out of sight.
-    void SetClothes(ITamuUnit& clothes);
+    /// Shows the outfit, and parks its view out of sight.
+    void SetClothes(AbsTamuView& clothes);
     virtual void TakeOffClothes();
     void Dispose() override;
 
