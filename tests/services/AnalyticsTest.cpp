@@ -59,6 +59,16 @@ TEST_F(AnalyticsTest, OnlyTheCurrentScenesAreasAndRealDollsCount)
                                      Event("化妆室礼物盒区域的点击次数")));
 }
 
+TEST_F(AnalyticsTest, APieceIsCountedAsItIsFoundAndAsItIsUsedButAnUnknownOneIsNot)
+{
+    Start();
+    Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, 11);
+    Dispatch(ZQGameEvent::PUZZLE_ITEM_USED, 11);
+    Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, 99);
+    EXPECT_THAT(TakeErrors(), ElementsAre("can't find the id 99 in puzzleProp"));
+    EXPECT_THAT(Lines(), ElementsAre(Event("找到drum"), Event("放置drum")));
+}
+
 TEST_F(AnalyticsTest, AFileThatCannotBeWrittenIsOneWarning)
 {
     Reboot();

@@ -2,8 +2,11 @@
 
 #include "Target.h"
 #include "Units.h"
+#include "config/Settings.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/Data.h"
+#include "engine/core/Files.h"
 #include "engine/core/Screen.h"
 #include "framework/audio/AudioModule.h"
 #include "framework/panels/GUIModule.h"
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 
 namespace confetti::playtest {
 namespace {
@@ -173,6 +177,22 @@ Verdict Near(Stage&, Words& words)
             fmt::format("it at {:.0f},{:.0f}", middle.x, Screen::Height() - middle.y)};
 }
 
+/// Counts the lines of that name in the analytics file, over every life of the game on this data folder.
+Verdict Logged(Stage&, Words& words)
+{
+    const std::string event = words.Text();
+    // At least once, unless a number is given.
+    const int times = words.AtEnd() ? -1 : words.Int();
+    const std::string& file = Settings::Get().analyticsFile;
+    if (file.empty())
+        throw Failure("expected an analyticsFile in the settings, found none");
+    std::istringstream lines(Files::Read(file).value_or(""));
+    int count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += Data::Parse(line)["name"].String() == event;
+    return {times < 0 ? count > 0 : count == times, fmt::format("it logged {} times", count)};
+}
+
 // clang-format off
 const std::map<std::string, Verdict (*)(Stage&, Words&)> Conditions = {
     {"bag", Bag},
@@ -182,6 +202,7 @@ const std::map<std::string, Verdict (*)(Stage&, Words&)> Conditions = {
     {"in", In},
     {"key", Key},
     {"link", Link},
+    {"logged", Logged},
     {"moving", Moving},
     {"near", Near},
     {"panel", Panel},

@@ -13,6 +13,15 @@
 namespace confetti {
 namespace {
 
+/// A relative analytics file is kept beside the saves.
+Settings Read(const LaunchOptions& options)
+{
+    Settings settings = Settings::Read(options.settingsFile);
+    if (!settings.analyticsFile.empty())
+        settings.analyticsFile = (std::filesystem::path(options.engine.dataFolder) / settings.analyticsFile).string();
+    return settings;
+}
+
 EngineOptions FittedTo(const Window& window, EngineOptions options)
 {
     if (!Files::Exists(options.resourceFolder + "/sprites.json"))
@@ -49,7 +58,7 @@ std::string FindResourceFolder(const std::string& name)
 }
 
 Application::Application(const LaunchOptions& options)
-    : settings(Settings::Read(options.settingsFile)), window(options.window), engine(FittedTo(window, options.engine))
+    : settings(Read(options)), window(options.window), engine(FittedTo(window, options.engine))
 {
     window.Attach();
     Engine::Provide(std::make_unique<Settings>(settings));
