@@ -3,6 +3,7 @@
 #include "Target.h"
 #include "Units.h"
 #include "config/Settings.h"
+#include "engine/animation/Armature.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Data.h"
@@ -156,6 +157,12 @@ Verdict Clip(Stage&, Words& words)
     return {clip == words.Text(), "the clip " + clip};
 }
 
+Verdict Playing(Stage&, Words& words)
+{
+    const bool playing = PartOf<Armature>(words, "an armature").IsPlaying();
+    return {playing, playing ? "its armature playing" : "its armature ended or held"};
+}
+
 Verdict Emitting(Stage&, Words& words)
 {
     const bool playing = PartOf<ParticleSystem>(words, "particles").IsPlaying();
@@ -208,6 +215,7 @@ const std::map<std::string, Verdict (*)(Stage&, Words&)> Conditions = {
     {"panel", Panel},
     {"picture", Picture},
     {"pieces", Pieces},
+    {"playing", Playing},
     {"pose", Pose},
     {"scene", Scene},
     {"seen", Seen},

@@ -87,12 +87,25 @@ std::optional<bool> TamuHolderWaterpool::ChangePetalHandle(int petalId, const Co
 
 void TamuDraggerHotelPetal::OnDragMoved(const TamuGesture&)
 {
-    for (const RaycastHit2D& hit : Probe(TrsTamu()->Position()))
+    ScatterOver(Probe(TrsTamu()->Position()));
+}
+
+void TamuDraggerHotelPetal::OnEndDragUnit(TamuGesture& gesture)
+{
+    // A quick hand lets go between two probes, and the bowl would drop into the water whole.
+    if (!IsDraggedBy(gesture) || !ScatterOver(TamuInteractManager::Raycast({TrsTamu()->Position()})))
+        TamuDraggerDecorator::OnEndDragUnit(gesture);
+}
+
+bool TamuDraggerHotelPetal::ScatterOver(const Hits& hits)
+{
+    for (const RaycastHit2D& hit : hits)
         if (Ask(ZQGameEvent::HOTEL_WATERPOOL_PETAL, {UnitIndex(), UnitId(), hit.collider})) {
             CutDrag();
             Dispatch(EGameEvent::ROLLBACK_TARGET_UNIT, UnitIndex());
-            return;
+            return true;
         }
+    return false;
 }
 
 // The stopcock

@@ -30,13 +30,17 @@ private:
     bool ifHangUp = false;
 };
 
-/// A bowl of petals. Held over the bath, it empties itself and goes back to its place.
+/// A bowl of petals. Held over the bath, or let go there, it empties itself and goes back to its place.
 class TamuDraggerHotelPetal final : public TamuDraggerDecorator {
 public:
     using TamuDraggerDecorator::TamuDraggerDecorator;
 
+    void OnEndDragUnit(TamuGesture& gesture) override;
+
 private:
     void OnDragMoved(const TamuGesture& gesture) override;
+    /// Whether a bath among those hits took the petals.
+    bool ScatterOver(const Hits& hits);
 };
 
 /// A tap turns its water on and off.
