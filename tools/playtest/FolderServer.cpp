@@ -1,17 +1,21 @@
 #include "FolderServer.h"
 
+#include "Script.h"
+
 #include "bake/picture/Image.h"
 #include "engine/core/Files.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <thread>
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace confetti::playtest {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr std::string_view HostMark = "$host", SpritesPath = "/sprites/", PngEnd = ".png";
 
@@ -75,7 +79,7 @@ struct FolderServer::State {
     nlohmann::json sprites;
     httplib::Server server;
     int port = server.bind_to_any_port("127.0.0.1");
-    std::thread thread;
+    pid_t process = -1;
 };
 
 FolderServer::FolderServer(std::string folder, std::string resourceFolder) : state(std::make_unique<State>())
@@ -85,15 +89,22 @@ FolderServer::FolderServer(std::string folder, std::string resourceFolder) : sta
     state->sprites = nlohmann::json::parse(Files::Read(state->resourceFolder + "/sprites.json").value_or("{}"));
     setenv("no_proxy", "127.0.0.1", 1);
     state->server.Get(".*", [this](const auto& request, auto& response) { state->Answer(request, response); });
-    state->thread = std::thread([this] { state->server.listen_after_bind(); });
-    while (!state->server.is_running())
-        std::this_thread::sleep_for(1ms);
+    // The socket already takes connections. The server's threads live in a process of their own, so that the game's
+    // lives can still be forked from a process that has one thread.
+    state->process = fork();
+    if (state->process == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        state->server.listen_after_bind();
+        _exit(0);
+    }
+    if (state->process < 0)
+        throw Failure("cannot start a server for {}", state->folder);
 }
 
 FolderServer::~FolderServer()
 {
-    state->server.stop();
-    state->thread.join();
+    kill(state->process, SIGTERM);
+    waitpid(state->process, nullptr, 0);
 }
 
 std::string FolderServer::Host() const

@@ -5,7 +5,7 @@
 
 namespace confetti::playtest {
 
-/// Answers the game's web requests on 127.0.0.1, on threads of its own, from a folder of feeds.
+/// Answers the game's web requests on 127.0.0.1, in a process of its own, from a folder of feeds.
 ///
 /// A path is answered by the file of that path in the folder, and one that ends in a slash by its `index.json`; the
 /// query is left out. In a file's text `$host` is the server's own address. A path under `/sprites/` that ends in
