@@ -107,11 +107,6 @@ FolderServer::~FolderServer()
     waitpid(state->process, nullptr, 0);
 }
 
-std::string FolderServer::Host() const
-{
-    return state->Host();
-}
-
 std::string FolderServer::Fill(std::string text) const
 {
     return state->Fill(std::move(text));

@@ -15,9 +15,7 @@ public:
     FolderServer(std::string folder, std::string resourceFolder);
     ~FolderServer();
 
-    /// Like "http://127.0.0.1:8080".
-    std::string Host() const;
-    /// The text with `$host` replaced.
+    /// The text with `$host` replaced by the server's address, like "http://127.0.0.1:8080".
     std::string Fill(std::string text) const;
 
 private:
