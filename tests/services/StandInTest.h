@@ -11,6 +11,8 @@ namespace confetti {
 /// The game with the desktop's stand-ins, booted but not yet run: set things up, then RunToTitle.
 class StandInTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     void SetUp() override
     {
         Reboot();

@@ -1,5 +1,7 @@
 #include "Commands.h"
+#include "FolderServer.h"
 #include "SaveMoments.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -20,9 +22,11 @@ void PrintFailure(const Line& line, const char* message)
     fmt::print(stderr, "{}:{}: {}\n    {}\n", line.file, line.number, line.text, message);
 }
 
-/// Takes the lines at the top of the script that say how the game is to be started.
-void SetUp(std::vector<Line>& script, StageOptions& options)
+/// Takes the lines at the top of the script that say how the game is to be started. A server that they ask for is
+/// started here, so that it lasts through every life of the game.
+void SetUp(std::vector<Line>& script, StageOptions& options, std::unique_ptr<FolderServer>& server)
 {
+    std::string served;
     for (; !script.empty(); script.erase(script.begin())) {
         Words words(script.front().text);
         if (words.Take("fixtures"))
@@ -32,9 +36,25 @@ void SetUp(std::vector<Line>& script, StageOptions& options)
         else if (words.Take("saves"))
             fs::copy(PathFrom(script.front(), words.Text()), options.launch.engine.dataFolder,
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        else
+        else if (words.Take("serve"))
+            served = PathFrom(script.front(), words.Text());
+        else if (words.Take("size")) {
+            if (const std::string size = words.Text(); !options.launch.ReadSize(size))
+                throw Failure("expected a size like 1920x1080, found \"{}\"", size);
+        } else
             break;
         words.ExpectEnd();
+    }
+    if (served.empty())
+        return;
+    server = std::make_unique<FolderServer>(served, options.launch.engine.resourceFolder);
+    // The settings name the server as $host, which is only known now. They are kept beside the shots.
+    if (std::string& file = options.launch.settingsFile; !file.empty()) {
+        const std::optional<std::string> settings = Files::Read(file);
+        const std::string filled = options.outFolder + '/' + fs::path(file).stem().string() + "-served.json";
+        if (!settings || !Files::Write(filled, server->Fill(*settings)))
+            throw Failure("cannot fill {} in as {}", file, filled);
+        file = filled;
     }
 }
 
@@ -146,7 +166,8 @@ int main(int argc, char** argv)
             throw Failure("cannot make a data folder");
         fs::create_directories(options.outFolder);
         std::vector<Line> lines = ReadScript(script);
-        SetUp(lines, options);
+        std::unique_ptr<FolderServer> server;
+        SetUp(lines, options, server);
         passed = suddenDeaths ? PlayWithSuddenDeaths(options, lines) : Play(options, lines);
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "playtest: {}\n", error.what());

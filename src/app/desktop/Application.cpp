@@ -35,10 +35,7 @@ EngineOptions FittedTo(const Window& window, EngineOptions options)
 void LaunchOptions::AddTo(CLI::App& commandLine)
 {
     const auto readSize = [this](const std::string& text) {
-        const auto fits = [](int pixels) { return pixels >= 120 && pixels <= 8192; };
-        char rest = 0;
-        if (std::sscanf(text.c_str(), "%5dx%5d%c", &window.width, &window.height, &rest) != 2 || !fits(window.width) ||
-            !fits(window.height))
+        if (!ReadSize(text))
             throw CLI::ValidationError("--size", "expected something like 1920x1080, not " + text);
     };
     commandLine.add_option_function<std::string>("--size", readSize, "The window's size")->type_name("WxH");
@@ -47,6 +44,18 @@ void LaunchOptions::AddTo(CLI::App& commandLine)
     commandLine.failure_message([](const CLI::App* app, const CLI::Error& error) {
         return fmt::format("{}: {} (see --help)\n", app->get_name(), error.what());
     });
+}
+
+bool LaunchOptions::ReadSize(const std::string& text)
+{
+    const auto fits = [](int pixels) { return pixels >= 120 && pixels <= 8192; };
+    int width = 0, height = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &rest) != 2 || !fits(width) || !fits(height))
+        return false;
+    window.width = width;
+    window.height = height;
+    return true;
 }
 
 std::string FindResourceFolder(const std::string& name)

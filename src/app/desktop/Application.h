@@ -17,6 +17,8 @@ struct LaunchOptions {
 
     /// Adds --size, --data-dir and --settings, which the game and the playtest share.
     void AddTo(CLI::App& commandLine);
+    /// Takes the window's size from something like "1920x1080". False, and no change, if it is not that.
+    bool ReadSize(const std::string& text);
 };
 
 /// The folder of that name beside the program or, once installed, in its share folder.
