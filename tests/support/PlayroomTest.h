@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Node.h"
 #include "interact/AbsTamuScene.h"
 #include "interact/TamuInteractManager.h"
 #include "support/GameTest.h"
@@ -21,6 +22,11 @@ protected:
     static AbsTamuScene& Scene() { return *Interact().CurScene(); }
     /// The unit of that name; the shown scene's if it has one.
     static ITamuUnit& Unit(const std::string& name);
+    /// A node of the unit of that name.
+    static Node* NodeOf(const std::string& unit, std::string_view path = {})
+    {
+        return Unit(unit).TrsTamu()->Need(path);
+    }
     /// Where its drop node is.
     static Vec2 FootOf(const ITamuUnit& unit) { return unit.TrsDropRoot()->Position(); }
     /// From the pixels of a backdrop.
@@ -31,6 +37,12 @@ protected:
     void Down(int finger, Vec2 position);
     void Move(int finger, Vec2 position);
     void Up(int finger);
+    /// One finger, on that node of the unit of that name.
+    void TapOn(const std::string& unit, std::string_view path = {})
+    {
+        Down(0, NodeOf(unit, path)->Position());
+        Up(0);
+    }
     /// Puts a finger on the unit, and moves it until the drag has started.
     void Grab(int finger, const ITamuUnit& unit);
     /// Moves the finger until the drop node of the unit that it drags is there.

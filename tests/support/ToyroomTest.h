@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Node.h"
 #include "support/PlayroomTest.h"
 
 namespace confetti {
@@ -14,17 +13,6 @@ protected:
     {
         PlayroomTest::SetUp();
         Enter(Toyroom);
-    }
-
-    static Node* NodeOf(const std::string& unit, std::string_view path = {})
-    {
-        return Unit(unit).TrsTamu()->Need(path);
-    }
-
-    void TapOn(const std::string& unit, std::string_view path = {})
-    {
-        Down(0, NodeOf(unit, path)->Position());
-        Up(0);
     }
 };
 

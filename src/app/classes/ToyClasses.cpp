@@ -5,6 +5,7 @@
 #include "props/common/LightCtrlReceiver_CB.h"
 #include "props/common/MultiHolderSycnCtrl_CB.h"
 #include "props/common/TapToys.h"
+#include "props/hidden-room/Butterflies_CB.h"
 
 namespace confetti {
 
@@ -25,6 +26,7 @@ ClassList ToyClasses()
         BEHAVIOUR(BearStatueCover_CB, ECustomType::BearStatueCover),
         BEHAVIOUR(DragClickShowHide_CB, ECustomType::DragUnitClickShowHide),
         BEHAVIOUR(ClickableBalloon_CB, ECustomType::ClickableBalloons),
+        BEHAVIOUR(Butterflies_CB, ECustomType::Butterflies),
     };
 }
 
