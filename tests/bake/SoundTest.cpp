@@ -60,6 +60,16 @@ TEST_F(SoundTest, SoundsAreEquallyLoudAndDoNotClip)
     EXPECT_LT(Hear("two", "trim 0.22 0.06").Peak(), 0.01);
 }
 
+TEST_F(SoundTest, GivenIdsAreKeptEvenNoughtAndTheOthersAreGivenOut)
+{
+    Write("sounds.yaml", "sounds:\n  band: {id: 0, sox: synth 0.1 sine 440}\n  pop: {sox: synth 0.1 sine 880}\n");
+    MustBake();
+    const Json audio = ReadJson("binconfigdata/tamuAudio.json");
+    EXPECT_EQ(audio.at("0")["audioPath"], "band");
+    EXPECT_EQ(audio.at("90001")["audioPath"], "pop");
+    EXPECT_EQ(audio.size(), 2u);
+}
+
 TEST_F(SoundTest, EachMistakeIsRefusedAtItsLine)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -11,6 +11,7 @@ namespace {
 /// Above every id that code names.
 constexpr int FirstFreeId = 90001;
 
+/// Gives out free ids to the sounds without one. An id of 0 is an id like any other: code may name it.
 void GiveIds(std::vector<Sound>& sounds, Diagnostics& diagnostics)
 {
     std::map<int, const Sound*> taken;
@@ -28,10 +29,11 @@ void GiveIds(std::vector<Sound>& sounds, Diagnostics& diagnostics)
     }
     int next = FirstFreeId;
     for (Sound& sound : sounds) {
+        if (taken.contains(sound.id) && taken.at(sound.id) == &sound)
+            continue;
         while (taken.contains(next))
             ++next;
-        if (sound.id == 0)
-            sound.id = next++;
+        sound.id = next++;
     }
 }
 
