@@ -1,4 +1,5 @@
-// bench [CASE...]: measures the named cases, or all of them, with no display.
+// bench [CASE...]: measures the named cases, or all of them, with no display: the sprite cases, "game" (played through
+// the playtest's stage), "launch" and "install". Each figure is printed beside its limit.
 
 #include "bench/Apart.h"
 #include "bench/Case.h"
