@@ -34,7 +34,7 @@ constexpr Scene Scenes[] = {{11, "cathedral"},   {12, "lawn"},     {13, "ready r
 
 /// After a scene is shown, its first frames bring in the pictures around it.
 constexpr float SettlingSeconds = 1;
-constexpr float PlaySecondsInEachScene = 20;
+constexpr float PlaySecondsInEachScene = 15;
 constexpr float DragSeconds = 10;
 constexpr float DragRadius = 120;
 constexpr float DragTurnSeconds = 2;
@@ -73,11 +73,11 @@ void Enter(Stage& stage, int sceneId)
     playtest::Perform(stage, playtest::Words(fmt::format("enter {}", sceneId)));
 }
 
-/// Enters it for the first time, drawing every step, and then plays in it without drawing.
+/// Enters it for the first time and plays in it, drawing every step as the game does: what a step does may depend on
+/// which pictures are loaded, as when a camera takes a photo.
 SceneFigures FirstVisit(Stage& stage, const Scene& scene)
 {
     SceneFigures figures{scene};
-    stage.DrawEveryStep(true);
     stage.TakeTimings();
     Enter(stage, scene.id);
     stage.Wait(SettlingSeconds);
@@ -85,7 +85,6 @@ SceneFigures FirstVisit(Stage& stage, const Scene& scene)
     figures.units = playtest::ShownScene()->SceneUnitDict.All().size();
     figures.sprites = SpritesShown();
 
-    stage.DrawEveryStep(false);
     playtest::Monkey(stage, PlaySecondsInEachScene);
     figures.longestLogicMs = Percentile(stage.TakeTimings().stepMs, 100);
     return figures;
@@ -115,7 +114,6 @@ std::vector<Vec2> CarriablePlaces(std::size_t count)
 void DragThree(Stage& stage, const SceneFigures& busiest, const Timing& floorDrawing)
 {
     const std::vector<Vec2> places = CarriablePlaces(3);
-    stage.DrawEveryStep(true);
     for (std::size_t finger = 0; finger < places.size(); ++finger)
         stage.Down(static_cast<int>(finger), places[finger]);
     stage.Step(2);
@@ -151,7 +149,7 @@ void DragThree(Stage& stage, const SceneFigures& busiest, const Timing& floorDra
     PrintFigure("drawing, p99 (twice the floor's)", Percentile(timings.drawMs, 99), 2 * floorDrawing.p99, "ms");
 }
 
-/// Random fingers in one scene for a long while, drawing nothing, with the resident memory taken each minute.
+/// Random fingers in one scene for a long while, drawing nothing so that it takes minutes rather than hours.
 void PlayLong(Stage& stage)
 {
     stage.DrawEveryStep(false);
@@ -185,9 +183,11 @@ void MeasureGame(const Timing& floorDrawing)
                  .outFolder = data.Path()});
     stage.Step();
     playtest::Perform(stage, playtest::Words("until panel UIInit"));
+    stage.DrawEveryStep(true);
 
-    fmt::print("\nEach scene, entered for the first time ({:.0f} s of it drawn), then {:.0f} s of random fingers:\n",
-               SettlingSeconds, PlaySecondsInEachScene);
+    fmt::print(
+        "\nEach scene, entered for the first time and {:.0f} s on, then {:.0f} s of random fingers, all drawn:\n",
+        SettlingSeconds, PlaySecondsInEachScene);
     fmt::print("  {:<20}{:>6}{:>9}{:>20}{:>26}\n", "", "units", "sprites", "longest step, ms",
                "longest logic after, ms");
     std::vector<SceneFigures> all;
