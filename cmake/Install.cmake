@@ -2,6 +2,8 @@
 
 set(id org.confetti.Confetti)
 
+# The program goes without its symbol table, as a package would carry it; a crash is looked into in a build.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS confetti DESTINATION bin)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/resources DESTINATION share/confetti)
 install(FILES packaging/${id}.desktop DESTINATION share/applications)

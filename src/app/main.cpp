@@ -9,6 +9,7 @@
 #include <chrono>
 #include <random>
 #include <thread>
+#include <utility>
 
 namespace confetti {
 namespace {
@@ -37,6 +38,7 @@ void Play(Application& game)
     // Half a step in hand keeps a display of about 60 Hz at one step a frame, whichever way its timing jitters.
     constexpr Steps inHand(0.5);
     Steps owed = Steps(1) + inHand;
+    bool iconSet = false;
     for (auto last = Clock::now(); !game.engine.IsQuitting();) {
         const auto now = Clock::now();
         owed = std::min<Steps>(owed + (now - std::exchange(last, now)), Steps(MostStepsAtOnce) + inHand);
@@ -50,6 +52,9 @@ void Play(Application& game)
             game.engine.Step(seen && owed < Steps(2));
         if (seen)
             game.window.Present();
+        // The icon is cut from a whole atlas page, which the first frame need not wait for.
+        if (!std::exchange(iconSet, true))
+            game.window.SetIcon("common/icon");
     }
 }
 
@@ -73,7 +78,6 @@ int main(int argc, char** argv)
 
     try {
         Application game(options);
-        game.window.SetIcon("common/icon");
         Engine::Provide<ILinkOpener>(std::make_unique<DesktopLinkOpener>());
         if (auto sound = OpenAudioDevice())
             Engine::Provide(std::move(sound));

@@ -1,5 +1,7 @@
-// bench [CASE...]: measures the named cases, or all of them, with no display.
+// bench [CASE...]: measures the named cases, or all of them, with no display: the sprite cases, "game" (played through
+// the playtest's stage), "launch" and "install". Each figure is printed beside its limit.
 
+#include "bench/Apart.h"
 #include "bench/Case.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,21 +15,21 @@ namespace {
 
 constexpr int WarmUpSteps = 20;
 constexpr int MeasuredSteps = 300;
+/// What is measured by playing, starting and installing the game, after the sprites.
+constexpr std::string_view GameParts[] = {"game", "launch", "install"};
 
-/// Milliseconds a step.
-struct Timing {
-    double median, p99;
-};
-
-Timing Measure(const std::function<void()>& step)
+/// Times the work again and again, and not what is done in between.
+Timing Measure(
+    const std::function<void()>& work, const std::function<void()>& between = [] {})
 {
     using Clock = std::chrono::steady_clock;
     std::vector<double> times;
     for (int i = -WarmUpSteps; i < MeasuredSteps; ++i) {
         const auto start = Clock::now();
-        step();
+        work();
         if (i >= 0)
             times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        between();
     }
     std::sort(times.begin(), times.end());
     return {times[times.size() / 2], times[times.size() * 99 / 100]};
@@ -41,7 +43,8 @@ Timing OutsideGl(const Case& measured)
     return Measure([&] { engine.Step(true); });
 }
 
-void Run(const Case& measured, Window& window)
+/// Times the drawing alone, to its finish, as the playtest does; the steps in between are not timed.
+Timing Run(const Case& measured, Window& window)
 {
     const Timing outside = OutsideGl(measured);
 
@@ -49,35 +52,77 @@ void Run(const Case& measured, Window& window)
     window.Attach();
     measured.build();
     int drawCalls = 0;
-    const Timing whole = Measure([&] {
-        engine.Step(true);
-        window.Finish();
-        drawCalls = std::max(drawCalls, window.DrawCalls());
-    });
+    const Timing drawing = Measure(
+        [&] {
+            window.Redraw();
+            window.Finish();
+        },
+        [&] {
+            drawCalls = std::max(drawCalls, window.DrawCalls());
+            engine.Step();
+        });
     fmt::print("{:<10}{:>8.2f}{:>8.2f}{:>10.2f}{:>8.2f}{:>8}  {}\n", measured.name, outside.median, outside.p99,
-               whole.median, whole.p99, drawCalls, measured.description);
+               drawing.median, drawing.p99, drawCalls, measured.description);
+    return drawing;
 }
 
-int Main(std::span<char*> names)
+/// The floor's drawing, if it was among them.
+Timing RunSpriteCases(const std::vector<Case>& cases)
 {
-    std::vector<Case> all;
-    for (const auto cases : {SpriteCases()})
-        all.insert(all.end(), cases.begin(), cases.end());
-
-    std::vector<Case> chosen = names.empty() ? all : std::vector<Case>{};
-    for (const std::string_view name : names) {
-        const auto found = std::find_if(all.begin(), all.end(), [name](const Case& one) { return one.name == name; });
-        if (found == all.end())
-            throw StartupError(fmt::format("there is no case \"{}\"", name));
-        chosen.push_back(*found);
-    }
-
     Window window({.offscreen = true});
-    fmt::print("{:<10}{:>16}{:>18}{:>8}\n", "ms a step", "outside GL", "with GL", "draw");
+    fmt::print("{:<10}{:>16}{:>18}{:>8}\n", "ms", "a step outside GL", "drawing with GL", "draw");
     fmt::print("{:<10}{:>8}{:>8}{:>10}{:>8}{:>8}\n", "", "median", "p99", "median", "p99", "calls");
-    for (const Case& measured : chosen)
-        Run(measured, window);
-    return 0;
+    Timing floor;
+    for (const Case& measured : cases)
+        if (const Timing drawing = Run(measured, window); measured.name == "floor")
+            floor = drawing;
+    return floor;
+}
+
+}
+
+void PrintFigure(std::string_view what, double measured, double limit, std::string_view unit)
+{
+    fmt::print("  {:<54}{:>9.2f} {:<3} limit {:>7.2f}{}\n", what, measured, unit, limit,
+               measured > limit ? "  OVER" : "");
+}
+
+namespace {
+
+int Main(std::span<char*> arguments)
+{
+    const std::span<const Case> all = SpriteCases();
+    std::vector<std::string_view> names(arguments.begin(), arguments.end());
+    if (names.empty()) {
+        std::transform(all.begin(), all.end(), std::back_inserter(names), [](const Case& one) { return one.name; });
+        names.insert(names.end(), std::begin(GameParts), std::end(GameParts));
+    }
+    const auto chosen = [&names](std::string_view name) { return std::ranges::count(names, name) > 0; };
+
+    std::vector<Case> cases;
+    for (const std::string_view name : names)
+        if (const auto found = std::ranges::find(all, name, &Case::name); found != all.end())
+            cases.push_back(*found);
+        else if (!std::ranges::count(GameParts, name))
+            throw StartupError(fmt::format("there is no case \"{}\"", name));
+    // The game's drawing is held against the floor's, drawn in the same run.
+    if (chosen("game") && !chosen("floor"))
+        cases.push_back(*std::ranges::find(all, "floor", &Case::name));
+
+    bool measuredAll = true;
+    std::optional<Timing> floor;
+    if (!cases.empty())
+        measuredAll &= (floor = Apart<Timing>([&cases] { return RunSpriteCases(cases); })).has_value();
+    if (chosen("game") && floor)
+        measuredAll &= Apart<bool>([&floor] {
+                           MeasureGame(*floor);
+                           return true;
+                       }).has_value();
+    if (chosen("launch"))
+        MeasureLaunch();
+    if (chosen("install"))
+        MeasureInstall();
+    return measuredAll ? 0 : 1;
 }
 
 }
@@ -85,6 +130,8 @@ int Main(std::span<char*> names)
 
 int main(int argc, char** argv)
 {
+    // A line at a time, as the figures come, even into a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     try {
         return confetti::bench::Main({argv + 1, argv + argc});
     } catch (const confetti::StartupError& error) {

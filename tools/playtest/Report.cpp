@@ -15,13 +15,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Spread(std::vector<double> times)
+Json Spread(const std::vector<double>& times)
 {
-    std::sort(times.begin(), times.end());
-    const auto at = [&times](std::size_t percent) {
-        return times.empty() ? 0.0 : times[std::min(times.size() * percent / 100, times.size() - 1)];
-    };
-    return {{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}};
+    return {{"p50", Percentile(times, 50)}, {"p99", Percentile(times, 99)}, {"max", Percentile(times, 100)}};
 }
 
 Json SceneUnits()
@@ -36,16 +32,31 @@ Json SceneUnits()
     return units;
 }
 
-/// Also starts the kernel's count of it afresh.
-double TakePeakResidentMb()
+/// A figure of the kernel's, in kB, in MB.
+double StatusMb(const std::string& status, std::string_view label)
 {
-    const std::string status = Files::Read("/proc/self/status").value_or("");
-    std::ofstream("/proc/self/clear_refs") << 5;
-    const std::string_view label = "VmHWM:";
     const std::size_t place = status.find(label);
     return place == status.npos ? 0 : std::atof(status.c_str() + place + label.size()) / 1024;
 }
 
+}
+
+double Percentile(std::vector<double> times, std::size_t percent)
+{
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0.0 : times[std::min(times.size() * percent / 100, times.size() - 1)];
+}
+
+double TakePeakResidentMb()
+{
+    const std::string status = Files::Read("/proc/self/status").value_or("");
+    std::ofstream("/proc/self/clear_refs") << 5;
+    return StatusMb(status, "VmHWM:");
+}
+
+double ResidentMb()
+{
+    return StatusMb(Files::Read("/proc/self/status").value_or(""), "VmRSS:");
 }
 
 void WriteReport(Stage& stage, const std::string& name)

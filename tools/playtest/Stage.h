@@ -41,6 +41,8 @@ public:
     /// The lowest finger that is not down.
     int FreeFinger() const;
 
+    /// Whether each step is also drawn, and its drawing timed.
+    void DrawEveryStep(bool draw) { drawEveryStep = draw; }
     void Shot(const std::string& name);
     std::string OutPath(const std::string& file) const { return outFolder + '/' + file; }
     Timings TakeTimings() { return std::exchange(timings, {}); }

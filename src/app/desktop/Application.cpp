@@ -10,6 +10,8 @@
 
 #include <filesystem>
 
+#include <malloc.h>
+
 namespace confetti {
 namespace {
 
@@ -21,6 +23,9 @@ Settings Read(const LaunchOptions& options)
         settings.analyticsFile = (std::filesystem::path(options.engine.dataFolder) / settings.analyticsFile).string();
     return settings;
 }
+
+/// Blocks as large as this go straight back to the system when they are freed.
+constexpr int LargeBlockBytes = 1 << 20;
 
 EngineOptions FittedTo(const Window& window, EngineOptions options)
 {
@@ -69,6 +74,9 @@ std::string FindResourceFolder(const std::string& name)
 Application::Application(const LaunchOptions& options)
     : settings(Read(options)), window(options.window), engine(FittedTo(window, options.engine))
 {
+    // The C library would otherwise raise this after the first large block is freed, and then keep every decoded
+    // atlas page and sound in its pools once they are let go: hundreds of MB that nothing uses.
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     window.Attach();
     Engine::Provide(std::make_unique<Settings>(settings));
     Engine::Provide(MakeWebClient());

@@ -6,14 +6,23 @@
 #include "engine/render/Devices.h"
 #include "engine/render/DrawList.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace confetti {
 namespace {
 
-glm::vec4 FourNumbers(const Data& list)
+/// The first numbers of a list; whatever is missing or not a number reads as 0.
+template <int Count>
+glm::vec<Count, float> Numbers(const nlohmann::json& sprite, const char* key)
 {
-    return {list[0].Float(), list[1].Float(), list[2].Float(), list[3].Float()};
+    glm::vec<Count, float> numbers(0);
+    const auto list = sprite.find(key);
+    for (int i = 0; list != sprite.end() && list->is_array() && i < Count && i < static_cast<int>(list->size()); ++i)
+        if ((*list)[i].is_number())
+            numbers[i] = (*list)[i].get<float>();
+    return numbers;
 }
 
 std::size_t BytesOf(const Texture& texture)
@@ -25,8 +34,23 @@ std::size_t BytesOf(const Texture& texture)
 
 Atlas::Atlas()
 {
-    for (auto& member : Resources::ReadData("sprites.json").Members())
-        sprites.insert(std::move(member));
+    // Plain JSON keeps its members sorted. Keeping the file's order instead would mean a search through all that came
+    // before for each of thousands of sprites, and the first frame waits for this.
+    const auto document = nlohmann::json::parse(Resources::ReadBytes("sprites.json").value_or(""), nullptr, false);
+    if (!document.is_object())
+        return;
+    for (const auto& [path, sprite] : document.items()) {
+        if (!sprite.is_object())
+            continue;
+        const auto texture = sprite.find("texture");
+        sprites.emplace(
+            path,
+            Placement{.texture = texture != sprite.end() && texture->is_string() ? texture->get<std::string>() : "",
+                      .rect = Numbers<4>(sprite, "rect"),
+                      .border = Numbers<4>(sprite, "border"),
+                      .size = Numbers<2>(sprite, "size"),
+                      .pivot = Numbers<2>(sprite, "pivot")});
+    }
 }
 
 SpritePtr Atlas::MakeSprite(const std::string& path)
@@ -34,19 +58,18 @@ SpritePtr Atlas::MakeSprite(const std::string& path)
     const auto found = sprites.find(path);
     if (found == sprites.end())
         return nullptr;
-    const Data& data = found->second;
+    const Placement& placement = found->second;
 
-    const std::string file = data["texture"].String();
-    std::shared_ptr<Texture>& texture = pages[file].texture;
+    std::shared_ptr<Texture>& texture = pages[placement.texture].texture;
     if (!texture)
-        texture = std::make_shared<Texture>(file);
+        texture = std::make_shared<Texture>(placement.texture);
 
-    const glm::vec4 rect = FourNumbers(data["rect"]);
+    const glm::vec4 rect = placement.rect;
     const Vec2 texels(texture->Width(), texture->Height());
     return std::make_shared<Sprite>(Sprite{.name = path.substr(path.rfind('/') + 1),
-                                           .size = data["size"].AsVec2(),
-                                           .pivot = data["pivot"].AsVec2(),
-                                           .border = FourNumbers(data["border"]),
+                                           .size = placement.size,
+                                           .pivot = placement.pivot,
+                                           .border = placement.border,
                                            .texture = texture,
                                            .uvMin = Vec2(rect.x, rect.y + rect.w) / texels,
                                            .uvMax = Vec2(rect.x + rect.z, rect.y) / texels});

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Data.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -32,6 +31,12 @@ public:
     std::size_t budgetBytes = 192 << 20;
 
 private:
+    /// Where a baked sprite lies on its page, in texels from the top left, and its shape in pixels.
+    struct Placement {
+        std::string texture;
+        glm::vec4 rect{0}, border{0};
+        Vec2 size{0}, pivot{0};
+    };
     struct Page {
         std::shared_ptr<Texture> texture;
         std::future<std::optional<Pixels>> decoding;
@@ -43,7 +48,7 @@ private:
     void Upload(Page& page);
     void DropIdlePages();
 
-    std::map<std::string, Data> sprites;
+    std::map<std::string, Placement> sprites;
     std::map<std::string, Page> pages;
     int frame = 0;
 };
