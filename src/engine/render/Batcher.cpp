@@ -26,6 +26,17 @@ void Batcher::Begin(const Rect& viewport, std::optional<Color> clearColor, const
     Unbound();
 }
 
+void Batcher::Recycle(DrawList&& drawn)
+{
+    // As many as a busy frame has batches; beyond that they would only be kept.
+    constexpr std::size_t MostSpare = 64;
+    for (Batch& batch : drawn.batches)
+        if (spare.size() < MostSpare) {
+            batch.quads.clear();
+            spare.push_back(std::move(batch.quads));
+        }
+}
+
 void Batcher::MaskBy(bool inside)
 {
     masks.clear();
@@ -95,8 +106,13 @@ Batch& Batcher::BatchFor(const Box& box)
                 index = std::max(index, lastBatch[row][column]);
     while (index < std::ssize(list.batches) && list.batches[index].state != state)
         ++index;
-    if (index == std::ssize(list.batches))
+    if (index == std::ssize(list.batches)) {
         list.batches.push_back({state});
+        if (!spare.empty()) {
+            list.batches.back().quads = std::move(spare.back());
+            spare.pop_back();
+        }
+    }
 
     if (index > 0)
         for (int row = bottom; row <= top; ++row)

@@ -22,6 +22,8 @@ public:
     void Add(const Texture* texture, const QuadVertices& quad);
 
     DrawList Finish() { return std::move(list); }
+    /// Takes back a list that has been drawn, so that the next ones grow into its memory instead of growing anew.
+    void Recycle(DrawList&& drawn);
 
 private:
     static constexpr int Columns = 64;
@@ -41,6 +43,8 @@ private:
     Batch& BatchFor(const Box& box);
 
     DrawList list;
+    /// Emptied quads of drawn lists, for new batches.
+    std::vector<std::vector<QuadVertices>> spare;
     const Texture* target = nullptr;
     std::vector<const void*> maskKeys;
 

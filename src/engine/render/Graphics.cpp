@@ -28,6 +28,8 @@ void Graphics::DrawFrame()
     order.Collect();
 
     auto* device = Engine::Find<GraphicsDevice>();
+    for (DrawList& drawn : frame)
+        batcher.Recycle(std::move(drawn));
     frame.clear();
     for (const Camera* camera : cameras)
         if (camera->IsRunning() && !camera->Target()) {
@@ -58,7 +60,9 @@ bool Graphics::IsOnScreen(const Texture* texture) const
 void Graphics::DrawTarget(const Camera& camera)
 {
     camera.Paint(order, camera.Target()->size, batcher);
-    Submit(batcher.Finish(), camera.Target()->texture.get());
+    DrawList list = batcher.Finish();
+    Submit(list, camera.Target()->texture.get());
+    batcher.Recycle(std::move(list));
 }
 
 void Graphics::Submit(const DrawList& list, const Texture* target)
