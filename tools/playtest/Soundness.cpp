@@ -124,6 +124,12 @@ std::optional<std::string> MisplacedPiece()
 Soundness::Soundness() : dolls(DollIds())
 {
     Listen(EGameEvent::START_MOVE_DRAGGER, this, [this](TamuIndex unit) { moved.insert(unit); });
+    // A scene entered for the first time brings its own dolls.
+    Listen(EGameEvent::ON_SCENE_LOAD_FINISH, this, [this] {
+        for (const int id : DollIds())
+            if (!dolls.contains(id))
+                dolls.insert(id);
+    });
 }
 
 void Soundness::Glance() const
