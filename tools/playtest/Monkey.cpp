@@ -63,15 +63,22 @@ std::vector<Vec2> AnsweringUi()
     return places;
 }
 
-/// A point of the screen in each collider of the scene that shows there, and in each part of the UI that answers.
-std::vector<Vec2> LikelyPlaces()
+/// A point of the screen in each collider of the scene, of those names if any are given, that shows there.
+std::vector<Vec2> ScenePlaces(std::initializer_list<std::string_view> names = {})
 {
     std::vector<Vec2> places;
     if (ShownScene())
         for (const Collider2D* collider : ShownScene()->TamuScene()->GetAllInChildren<Collider2D>())
-            if (collider->IsRunning())
+            if (collider->IsRunning() && (std::empty(names) || Contains(names, collider->GetNode()->name)))
                 places.push_back(Interact().TamuCam().WorldToScreen(Within(collider->Bounds())));
     std::erase_if(places, [](Vec2 place) { return Fingers::Probe(place).ui || !WholeScreen().Contains(place); });
+    return places;
+}
+
+/// A point of the screen in each collider of the scene that shows there, and in each part of the UI that answers.
+std::vector<Vec2> LikelyPlaces()
+{
+    std::vector<Vec2> places = ScenePlaces();
     std::ranges::copy(AnsweringUi(), std::back_inserter(places));
     return places;
 }
@@ -157,9 +164,13 @@ private:
         rest = Random::Range(1, Chance(0.2f) ? 60 : 6);
     }
 
-    /// On a walk, a doll is often taken into the strip; none if it waits for another finger to open that.
+    /// On a walk, a doll is often taken into the strip, and a thing into a doll's hand, so that the doll carries it
+    /// elsewhere. None if it waits for another finger to open the strip.
     std::optional<Vec2> Goal() const
     {
+        if (walk && IsCarrying(index) && !CarriesDoll(index) && Chance(0.3f))
+            if (const std::vector<Vec2> hands = ScenePlaces({"larm_collider", "rarm_collider"}); !hands.empty())
+                return Random::Pick(hands);
         if (!walk || !CarriesDoll(index) || !Chance(0.4f))
             return SomePlace();
         const std::optional<Vec2> strip = StripPlace();
