@@ -3,6 +3,7 @@
 #include "behaviours/TamuDropperCatcher.h"
 #include "behaviours/TamuDropperDecorator.h"
 #include "framework/Extensions.h"
+#include "holders/TamuHolderAreaDropper.h"
 #include "holders/TamuHolderRoleNew.h"
 #include "interact/AbsTamuScene.h"
 
@@ -43,6 +44,12 @@ bool RestoreRole(ITamuUnit& role, AbsTamuScene& scene, const DSceneRolePos& plac
         catcher->SetDropperOnCatcher(*dropper);
     else if (!holder->SetPlacerOnHolder({}, *placer, place.holdTypeId))
         Dispatch(EGameEvent::UNIT_PLACE_INVALID_TRY_TO_DROP, role.UnitIndex());
+    else if (const auto* surface = dynamic_cast<const TamuHolderAreaDropper*>(holder);
+             surface && place.holdTypeId == HoldType::Polygon) {
+        // The top may have moved since, as the altar rises and sinks; the doll stands on it as it is now.
+        const Vec2 foot = Vec2(place.RoleWorldPos) + role.DropNodeOffset();
+        role.TrsTamu()->SetXY(surface->GetDropPoint(foot) - role.DropNodeOffset());
+    }
     scene.ReorderAll(role);
     return true;
 }

@@ -3,8 +3,11 @@
 #include "behaviours/TamuDraggerDecorator.h"
 #include "config/DataManager.h"
 #include "engine/animation/Armature.h"
+#include "holders/TamuHolderAreaDropper.h"
 #include "holders/TamuHolderRoleNew.h"
 #include "interact/UnitMotion.h"
+
+#include <algorithm>
 
 namespace confetti {
 namespace {
@@ -150,6 +153,24 @@ TEST_F(DollTest, FoodIsEatenOneAtATimeAndComesHomeFromAnotherScene)
     Drop(cupcake, PlaceOf("leo", "head/mouse"));
     EXPECT_TRUE(Doll("leo").IsEating(apple.UnitIndex()));
     EXPECT_EQ(cupcake.Carrier()->UnitIndex(), Unit("floor").UnitIndex());
+}
+
+TEST_F(DollTest, ADollThatIsPutBackStandsOnATopThatHasMovedSince)
+{
+    ITamuUnit &rosie = Unit("rosie"), &table = Unit("table");
+    const auto& top = *table.As<TamuHolderAreaDropper>();
+    const std::vector<Collider2D*> colliders = table.TrsTamu()->GetAllInChildren<Collider2D>();
+    const auto area = std::ranges::find_if(colliders, [&top](const Collider2D* c) { return top.IsDropArea(c); });
+    ASSERT_NE(area, colliders.end());
+    Drop(rosie, (*area)->InnerPoint());
+    Wait(1);
+    ASSERT_EQ(rosie.Carrier(), &table.Outermost());
+    Enter(Porch);
+    // As the cathedral's altar sinks with all that stands on it, while a doll that stood there is away.
+    table.TrsTamu()->SetXY(Vec2(table.TrsTamu()->Position()) - Vec2(0, 1));
+    Enter(Playroom);
+    ASSERT_EQ(rosie.Carrier(), &table.Outermost());
+    EXPECT_NEAR(FootOf(rosie).y, top.GetDropPoint(FootOf(rosie)).y, 0.01f);
 }
 
 TEST_F(DollTest, MakeUpGoesToADollsHandButFallsOffAMannequin)

@@ -82,6 +82,7 @@ const std::map<std::string, void (*)(Stage&, Words&)> Commands = {
     {"haul", Haul},
     {"monkey", [](Stage& stage, Words& words) { Monkey(stage, words.Float()); }},
     {"move", Move},
+    {"roam", [](Stage& stage, Words& words) { Roam(stage, words.Float()); }},
     {"report", [](Stage& stage, Words& words) { WriteReport(stage, words.Text()); }},
     {"show", [](Stage& stage, Words& words) { Target(words.Text()).Centre(stage); }},
     {"shot", [](Stage& stage, Words& words) { stage.Shot(words.Text()); }},

@@ -1,5 +1,6 @@
 #include "Conditions.h"
 
+#include "Soundness.h"
 #include "Target.h"
 #include "Units.h"
 #include "config/Settings.h"
@@ -56,14 +57,8 @@ Verdict Bag(Stage&, Words& words)
 
 Verdict Pieces(Stage&, Words&)
 {
-    for (const PuzzlePiece& piece : PuzzlePieces()) {
-        const bool waiting = !Puzzles().PeekDone(piece.collected), used = Puzzles().PeekDone(piece.used);
-        const auto inBag = std::ranges::count(Player().Bag.BagUnitIds, piece.id);
-        if (waiting + inBag + used != 1)
-            return {false,
-                    fmt::format("piece {}: {} to find, {} in the bag, {} used", piece.id, +waiting, inBag, +used)};
-    }
-    return {true, "each piece in one place"};
+    const std::optional<std::string> misplaced = MisplacedPiece();
+    return {!misplaced, misplaced.value_or("each piece in one place")};
 }
 
 Verdict Shown(Stage&, Words& words)

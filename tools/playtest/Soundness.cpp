@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "framework/Extensions.h"
 #include "framework/saves/PlayerManager.h"
+#include "framework/saves/PuzzlePieces.h"
 #include "holders/TamuHolderAreaDropper.h"
 #include "holders/TamuHolderRoleNew.h"
 #include "interact/AbsTamuScene.h"
@@ -109,9 +110,26 @@ const char* FaultOf(const ITamuUnit& unit, bool wasMoved)
 
 }
 
+std::optional<std::string> MisplacedPiece()
+{
+    for (const PuzzlePiece& piece : PuzzlePieces()) {
+        const bool waiting = !Puzzles().PeekDone(piece.collected), used = Puzzles().PeekDone(piece.used);
+        const auto inBag = std::ranges::count(Player().Bag.BagUnitIds, piece.id);
+        if (waiting + inBag + used != 1)
+            return fmt::format("piece {}: {} to find, {} in the bag, {} used", piece.id, +waiting, inBag, +used);
+    }
+    return std::nullopt;
+}
+
 Soundness::Soundness() : dolls(DollIds())
 {
     Listen(EGameEvent::START_MOVE_DRAGGER, this, [this](TamuIndex unit) { moved.insert(unit); });
+    // A scene entered for the first time brings its own dolls.
+    Listen(EGameEvent::ON_SCENE_LOAD_FINISH, this, [this] {
+        for (const int id : DollIds())
+            if (!dolls.contains(id))
+                dolls.insert(id);
+    });
 }
 
 void Soundness::Glance() const
@@ -132,6 +150,8 @@ void Soundness::Check() const
     if (!dolls.empty() && DollIds() != dolls)
         throw Failure("expected the dolls {}, found {}", dolls, DollIds());
     CheckBagRows();
+    if (const std::optional<std::string> misplaced = MisplacedPiece())
+        throw Failure("expected each puzzle piece in one place, found {}", *misplaced);
     for (const ITamuUnit* unit : Interact().AllUnits())
         if (const char* fault = FaultOf(*unit, moved.contains(unit->UnitIndex())))
             throw Failure("expected all at rest, found {} {}", unit->TrsTamu()->Path(), fault);

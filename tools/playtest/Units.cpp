@@ -93,6 +93,12 @@ bool IsCarrying(int finger)
     return CarriedBy(finger);
 }
 
+bool CarriesDoll(int finger)
+{
+    const TamuDraggerDecorator* carried = CarriedBy(finger);
+    return carried && carried->As<TamuHolderRoleNew>();
+}
+
 void SwipeTo(Stage& stage, float worldX)
 {
     constexpr float CloseEnough = 0.5f, FastestPixels = 30, PixelsPerUnitToGo = 5;

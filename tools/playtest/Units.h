@@ -16,6 +16,7 @@ const ITamuUnit* UnitTakenAt(Vec2 screenPoint);
 /// The pixels from that finger to the point by which what it drags will be judged; zero if it drags nothing.
 Vec2 CarryOffset(int finger);
 bool IsCarrying(int finger);
+bool CarriesDoll(int finger);
 
 /// Swipes until that x of the world is in the middle of the screen, or as near to it as the camera goes.
 void SwipeTo(Stage& stage, float worldX);
