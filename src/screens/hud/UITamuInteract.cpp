@@ -146,7 +146,7 @@ void UITamuInteract::GoBack()
 void UITamuInteract::BackToCathedral()
 {
     Dispatch(EGameEvent::RESET_CURRENT_SCENE_STATE, Interact().CurScene());
-    UILoading::FakeLoad([] { Interact().ChangeToScene(ROOT_SCENE); });
+    UILoading::FakeLoad([] { Interact().ChangeToScene(ROOT_SCENE); }, UILoading::ScenePictures(ROOT_SCENE));
 }
 
 void UITamuInteract::BackToMap()
