@@ -15,6 +15,8 @@ public:
     };
 
     static constexpr float WAIT_DURATION = 2.5f;
+    /// The folder of the map's sprites.
+    static constexpr const char* MAP_PICTURES = "ui/uibigmap";
 
     /// Shows the screen, runs `finishHandle` behind it when its time is up, and closes it. While the screen is already
     /// up the call is ignored, and its `finishHandle` never runs.
