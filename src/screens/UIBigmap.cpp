@@ -94,12 +94,14 @@ void UIBigmap::EnterSceneHandle(int sceneId)
     const tamuSceneItem* scene = DataManager::Instance().GetTamuSceneItemByID(sceneId);
     if (!scene)
         return;
-    UILoading::FakeLoad([sceneId, music = scene->sceneBgmId] {
-        Dispatch(ZQGameEvent::RESUME_TAMUSCENE);
-        Gui().ShowPanel(UIPanelID::TamuInteract, UITamuInteract::DTamuInteract{sceneId});
-        Dispatch(ZQGameEvent::HIDE_BIGMAP);
-        Audio().PlayBgm(music, MusicVolume);
-    });
+    UILoading::FakeLoad(
+        [sceneId, music = scene->sceneBgmId] {
+            Dispatch(ZQGameEvent::RESUME_TAMUSCENE);
+            Gui().ShowPanel(UIPanelID::TamuInteract, UITamuInteract::DTamuInteract{sceneId});
+            Dispatch(ZQGameEvent::HIDE_BIGMAP);
+            Audio().PlayBgm(music, MusicVolume);
+        },
+        UILoading::ScenePictures(sceneId));
 }
 
 void UIBigmap::HideBigmapHandle()

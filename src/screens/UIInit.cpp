@@ -31,7 +31,7 @@ void OpenMap()
 
 void AfterStory()
 {
-    UILoading::FakeLoad(OpenMap);
+    UILoading::FakeLoad(OpenMap, {UILoading::MAP_PICTURES});
     AnalyticsModule::LogEnterGameTimes();
 }
 

@@ -1,15 +1,28 @@
 #include "screens/UILoading.h"
 
+#include "config/DataManager.h"
 #include "engine/animation/Armature.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/render/Atlas.h"
 #include "framework/panels/GUIModule.h"
 #include "framework/saves/PlayerManager.h"
 
 namespace confetti {
 
-void UILoading::FakeLoad(std::function<void()> finishHandle)
+void UILoading::FakeLoad(std::function<void()> finishHandle, std::vector<std::string> pictures)
 {
-    Gui().ShowPanel(UIPanelID::Loading, DLoading{std::move(finishHandle)});
+    Gui().ShowPanel(UIPanelID::Loading, DLoading{std::move(finishHandle), std::move(pictures)});
+}
+
+std::vector<std::string> UILoading::ScenePictures(int sceneId)
+{
+    const tamuSceneItem* scene = DataManager::Instance().GetTamuSceneItemByID(sceneId);
+    if (!scene)
+        return {};
+    // A scene's prefab lies in the folder of its drawings.
+    const std::string& prefab = scene->scenePrefab;
+    return {prefab.substr(0, prefab.rfind('/')), "dolls", "common", "ui/uitamuinteract"};
 }
 
 void UILoading::OnInit()
@@ -25,6 +38,8 @@ void UILoading::OnShow(const std::any& data)
     UIBase::OnShow(data);
     if (const auto* loading = std::any_cast<DLoading>(&data)) {
         ChooseLayout();
+        // The first frame after the screen then only draws, instead of waiting for a scene's pages.
+        Engine::System<Atlas>().Warm(loading->pictures);
         waiting = StartRoutine(this, Wait(*loading));
     }
 }
@@ -36,6 +51,8 @@ void UILoading::OnClose()
         CurAnimGo->SetActive(false);
     CurAnimGo = nullptr;
     waiting.Stop();
+    // What comes after is shown in this step, and wants its own pages from now on.
+    Engine::System<Atlas>().Warm({});
 }
 
 void UILoading::ChooseLayout()

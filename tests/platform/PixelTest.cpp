@@ -13,6 +13,7 @@
 #include "platform/Window.h"
 #include "support/EngineTest.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 
@@ -252,6 +253,28 @@ TEST(PixelTest, IdlePagesAreDroppedOverTheBudgetAndComeBack)
         root->SetActive(true);
     EXPECT_TRUE(showcase.Draw("reloaded").pixels.rgba == before.pixels.rgba);
     EXPECT_NE(page.Id(), 0u) << "what is shown stays, whatever the budget";
+}
+
+TEST(PixelTest, WarmedPagesAreInBeforeTheyAreShownAndStayUntilLetGo)
+{
+    Showcase showcase(320, 180);
+    Atlas& atlas = Engine::System<Atlas>();
+    atlas.budgetBytes = 0;
+    const Texture& page = *Resources::Load<Sprite>("porch/backdrop")->texture;
+    atlas.Warm({"porch"});
+    // It is decoded on another thread, and taken in by a frame after that.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!page.Id() && std::chrono::steady_clock::now() < deadline)
+        showcase.window.Redraw();
+    ASSERT_NE(page.Id(), 0u) << "a first frame that shows it would not wait for it";
+
+    for (int frame = 0; frame <= Atlas::IdleFrames; ++frame)
+        showcase.window.Redraw();
+    EXPECT_NE(page.Id(), 0u) << "never shown and over the budget, but warmed";
+    atlas.Warm({});
+    for (int frame = 0; frame <= Atlas::IdleFrames; ++frame)
+        showcase.window.Redraw();
+    EXPECT_EQ(page.Id(), 0u) << "let go, it is idle like any other";
 }
 
 }

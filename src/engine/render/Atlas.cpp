@@ -59,11 +59,7 @@ SpritePtr Atlas::MakeSprite(const std::string& path)
     if (found == sprites.end())
         return nullptr;
     const Placement& placement = found->second;
-
-    std::shared_ptr<Texture>& texture = pages[placement.texture].texture;
-    if (!texture)
-        texture = std::make_shared<Texture>(placement.texture);
-
+    const std::shared_ptr<Texture>& texture = PageOf(placement.texture).texture;
     const glm::vec4 rect = placement.rect;
     const Vec2 texels(texture->Width(), texture->Height());
     return std::make_shared<Sprite>(Sprite{.name = path.substr(path.rfind('/') + 1),
@@ -73,6 +69,14 @@ SpritePtr Atlas::MakeSprite(const std::string& path)
                                            .texture = texture,
                                            .uvMin = Vec2(rect.x, rect.y + rect.w) / texels,
                                            .uvMax = Vec2(rect.x + rect.z, rect.y) / texels});
+}
+
+Atlas::Page& Atlas::PageOf(const std::string& texture)
+{
+    Page& page = pages[texture];
+    if (!page.texture)
+        page.texture = std::make_shared<Texture>(texture);
+    return page;
 }
 
 std::vector<std::string> Atlas::PathsBelow(const std::string& folder) const
@@ -125,9 +129,22 @@ void Atlas::Upload(Page& page)
     }
 }
 
+void Atlas::Warm(const std::vector<std::string>& folders)
+{
+    warm.clear();
+    for (const std::string& folder : folders)
+        for (const std::string& path : PathsBelow(folder))
+            if (Page& page = PageOf(sprites.at(path).texture); std::ranges::find(warm, &page) == warm.end())
+                warm.push_back(&page);
+    for (Page* page : warm)
+        Want(page->texture.get());
+}
+
 void Atlas::EndFrame()
 {
     ++frame;
+    for (Page* page : warm)
+        page->lastWanted = frame;
     for (auto& [file, page] : pages)
         if (page.decoding.valid() && page.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             Upload(page);

@@ -27,6 +27,9 @@ public:
     void Prepare(const DrawList& list);
     /// Takes in one page that was decoded ahead, and drops the longest idle ones while over the budget.
     void EndFrame();
+    /// Starts on the pages of the sprites below these folders, so that a later frame need not wait for them, and keeps
+    /// them until the next call, however long they go unshown. They come in a page a frame, as others decoded ahead.
+    void Warm(const std::vector<std::string>& folders);
 
     std::size_t budgetBytes = 192 << 20;
 
@@ -44,12 +47,14 @@ private:
         bool unreadable = false;
     };
 
+    Page& PageOf(const std::string& texture);
     Page* Want(const Texture* texture);
     void Upload(Page& page);
     void DropIdlePages();
 
     std::map<std::string, Placement> sprites;
     std::map<std::string, Page> pages;
+    std::vector<Page*> warm;
     int frame = 0;
 };
 

@@ -19,7 +19,8 @@ constexpr const char* HIDDEN_ANIM_NAME = "hidden";
 
 void ClimbToHiddenRoom()
 {
-    UILoading::FakeLoad([] { Interact().ChangeToScene(SceneId::HiddenRoom); });
+    UILoading::FakeLoad([] { Interact().ChangeToScene(SceneId::HiddenRoom); },
+                        UILoading::ScenePictures(SceneId::HiddenRoom));
 }
 
 }

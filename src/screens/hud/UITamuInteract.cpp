@@ -146,7 +146,7 @@ void UITamuInteract::GoBack()
 void UITamuInteract::BackToCathedral()
 {
     Dispatch(EGameEvent::RESET_CURRENT_SCENE_STATE, Interact().CurScene());
-    UILoading::FakeLoad([] { Interact().ChangeToScene(ROOT_SCENE); });
+    UILoading::FakeLoad([] { Interact().ChangeToScene(ROOT_SCENE); }, UILoading::ScenePictures(ROOT_SCENE));
 }
 
 void UITamuInteract::BackToMap()
@@ -155,11 +155,12 @@ void UITamuInteract::BackToMap()
     Dispatch(EGameEvent::FORCE_TO_HIDE_ROLE_PANEL);
     bag->Shut();
     Dispatch(EGameEvent::RESET_CURRENT_SCENE_STATE, Interact().CurScene());
-    UILoading::FakeLoad(WhileAlive(this, [this] {
+    auto toMap = WhileAlive(this, [this] {
         Dispatch(ZQGameEvent::SUSPEND_TAMUSCENE);
         Close(EUIpanelCloseType::Default);
         Audio().PlayBgm(GameConfig::GAME_START_BGM_ID, MusicVolume);
-    }));
+    });
+    UILoading::FakeLoad(std::move(toMap), {UILoading::MAP_PICTURES});
 }
 
 // The strip
