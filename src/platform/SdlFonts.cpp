@@ -41,7 +41,7 @@ TTF_Font* SdlFonts::Open(const std::string& file)
 
 TTF_Font* SdlFonts::FontFor(char32_t code, bool bold, int size)
 {
-    for (const char* file : {bold ? "fonts/bold.ttf" : "fonts/regular.ttf", "fonts/chinese.ttc"})
+    for (const char* file : {bold ? "fonts/bold.ttf" : "fonts/regular.ttf", "fonts/chinese.ttf"})
         if (TTF_Font* font = Open(file); font && TTF_GlyphIsProvided32(font, code)) {
             TTF_SetFontSize(font, size);
             TTF_SetFontOutline(font, 0);

@@ -3,6 +3,7 @@
 #include "bake/Parallel.h"
 #include "bake/drawing/ReadDrawings.h"
 #include "bake/drawing/WriteGallery.h"
+#include "bake/fonts/Fonts.h"
 #include "bake/tables/TableStage.h"
 
 #include <cstdlib>
@@ -38,7 +39,7 @@ Bake::Bake(const std::vector<std::string>& roots, const std::string& outputFolde
 bool Bake::Run()
 {
     LoadYamlFiles();
-    CopyFonts();
+    WriteFonts(*this);
     ReadDrawings(*this);
     BakeTables(*this, BakeSounds(*this));
     WriteGallery(*this);
@@ -65,21 +66,6 @@ void Bake::LoadYamlFiles()
     }
     yamlFiles.resize(files.size());
     ParallelFor(files.size(), [&](size_t i) { yamlFiles[i].Load(*files[i], diagnostics); });
-}
-
-void Bake::CopyFonts()
-{
-    const std::pair<const char*, const char*> fonts[] = {
-        {"fonts/regular.ttf", CONFETTI_FONT_REGULAR},
-        {"fonts/bold.ttf", CONFETTI_FONT_BOLD},
-        {"fonts/chinese.ttc", CONFETTI_FONT_CHINESE},
-    };
-    for (const auto& [name, file] : fonts) {
-        if (const auto bytes = ReadFile(file))
-            output.Write(name, *bytes);
-        else
-            diagnostics.Error({file}, "cannot read this font");
-    }
 }
 
 }

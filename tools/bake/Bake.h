@@ -29,7 +29,6 @@ public:
 
 private:
     void LoadYamlFiles();
-    void CopyFonts();
 };
 
 }

@@ -59,17 +59,17 @@ std::vector<AtlasPage> AtlasPage::Pack(const std::vector<const Picture*>& pictur
 
 std::string AtlasPage::ToPng(const Cache& cache) const
 {
-    if (slots.front().picture->width == width)
-        return slots.front().picture->LoadPng(cache);
-
     std::string layout;
     for (const Slot& slot : slots)
         layout += fmt::format("{} {} {}\n", slot.picture->digest, slot.x, slot.y);
+    // The pictures are kept packed for speed; what is installed is packed again, tightly.
     return cache.Get(Cache::Key("picture", layout), [&] {
+        if (slots.front().picture->width == width)
+            return Image::FromPng(slots.front().picture->LoadPng(cache)).ToPng(Image::Packing::Small);
         Image page(width, height);
         for (const Slot& slot : slots)
             Paste(Image::FromPng(slot.picture->LoadPng(cache)), page, slot.x, slot.y);
-        return page.ToPng();
+        return page.ToPng(Image::Packing::Small);
     });
 }
 

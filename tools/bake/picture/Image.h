@@ -27,7 +27,9 @@ public:
 
     /// Throws if the bytes are no PNG.
     static Image FromPng(std::string_view bytes);
-    std::string ToPng() const;
+    /// Fast to write, for the cache; or smaller, for what is installed.
+    enum class Packing { Fast, Small };
+    std::string ToPng(Packing packing = Packing::Fast) const;
 
     /// A surface over these pixels, which must outlive it.
     Cairo<cairo_surface_t> Surface();
@@ -40,6 +42,10 @@ public:
     int width;
     int height;
     std::vector<std::uint32_t> pixels;
+
+private:
+    std::string FastPng() const;
+    std::string SmallPng() const;
 };
 
 }
