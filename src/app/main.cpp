@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <future>
 #include <random>
 #include <thread>
 #include <utility>
@@ -77,9 +78,11 @@ int main(int argc, char** argv)
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
+        // Looking for a sound device takes about as long as the window's graphics, so the two are done side by side.
+        auto opening = std::async(std::launch::async, OpenAudioDevice);
         Application game(options);
         Engine::Provide<ILinkOpener>(std::make_unique<DesktopLinkOpener>());
-        if (auto sound = OpenAudioDevice())
+        if (auto sound = opening.get())
             Engine::Provide(std::move(sound));
         Play(game);
     } catch (const StartupError& error) {

@@ -1,10 +1,16 @@
 #include "platform/CurlWebClient.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 #include <curl/curl.h>
 
+#include <chrono>
+#include <future>
 #include <list>
+#include <vector>
+
+#include <dlfcn.h>
 
 namespace confetti {
 namespace {
@@ -12,36 +18,91 @@ namespace {
 /// Far more than any feed or icon; a server cannot fill the memory.
 constexpr std::size_t LargestBody = 32 << 20;
 
+/// libcurl, opened on a thread of its own when the first request is sent. Linked in, it and the two dozen libraries
+/// that it needs would be loaded before the first frame, and searched by every library that the graphics driver
+/// loads after them. It stays loaded to the end.
 class CurlLibrary {
 public:
-    CurlLibrary() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+    /// Null when the library or one of its functions is missing.
+    static std::unique_ptr<const CurlLibrary> Open(const std::string& name)
+    {
+        void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            return nullptr;
+        auto library = std::unique_ptr<CurlLibrary>(new CurlLibrary(handle));
+        if (!library->complete || library->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            return nullptr;
+        library->initialised = true;
+        return library;
+    }
     CurlLibrary(const CurlLibrary&) = delete;
-    ~CurlLibrary() { curl_global_cleanup(); }
+    ~CurlLibrary()
+    {
+        if (initialised)
+            global_cleanup();
+    }
+
+private:
+    // These come before the functions, which are found as they are made.
+    void* handle;
+    bool complete = true;
+    bool initialised = false;
+
+public:
+#define CONFETTI_CURL_FUNCTION(name) decltype(&curl_##name) name = Find<decltype(&curl_##name)>("curl_" #name)
+    CONFETTI_CURL_FUNCTION(global_init);
+    CONFETTI_CURL_FUNCTION(global_cleanup);
+    CONFETTI_CURL_FUNCTION(easy_init);
+    CONFETTI_CURL_FUNCTION(easy_setopt);
+    CONFETTI_CURL_FUNCTION(easy_getinfo);
+    CONFETTI_CURL_FUNCTION(easy_strerror);
+    CONFETTI_CURL_FUNCTION(easy_cleanup);
+    CONFETTI_CURL_FUNCTION(multi_init);
+    CONFETTI_CURL_FUNCTION(multi_add_handle);
+    CONFETTI_CURL_FUNCTION(multi_remove_handle);
+    CONFETTI_CURL_FUNCTION(multi_perform);
+    CONFETTI_CURL_FUNCTION(multi_info_read);
+    CONFETTI_CURL_FUNCTION(multi_cleanup);
+#undef CONFETTI_CURL_FUNCTION
+
+private:
+    explicit CurlLibrary(void* handle) : handle(handle) {}
+
+    template <typename Function>
+    Function Find(const char* name)
+    {
+        const auto function = reinterpret_cast<Function>(dlsym(handle, name));
+        complete = complete && function;
+        return function;
+    }
 };
 
 class Transfer {
 public:
-    Transfer(CURLM* multi, const WebRequestPtr& request) : request(request), multi(multi)
+    Transfer(const CurlLibrary& curl, CURLM* multi, const WebRequestPtr& request)
+        : request(request), curl(curl), multi(multi), easy(curl.easy_init())
     {
-        curl_easy_setopt(easy, CURLOPT_URL, request->url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request->timeoutSeconds * 1000));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl.easy_setopt(easy, CURLOPT_URL, request->url.c_str());
+        curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
+        curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request->timeoutSeconds * 1000));
+        curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Otherwise ending a transfer waits for a name look-up that hangs.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_multi_add_handle(multi, easy);
+        curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        curl.easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl.multi_add_handle(multi, easy);
     }
     Transfer(const Transfer&) = delete;
     ~Transfer()
     {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
+        curl.multi_remove_handle(multi, easy);
+        curl.easy_cleanup(easy);
     }
+
+    bool Is(CURL* handle) const { return handle == easy; }
 
     void Finish(CURLcode result)
     {
@@ -49,9 +110,9 @@ public:
         if (!waiting)
             return;
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         if (result != CURLE_OK)
-            waiting->error = curl_easy_strerror(result);
+            waiting->error = curl.easy_strerror(result);
         else if (status / 100 != 2)
             waiting->error = "HTTP " + std::to_string(status);
         else
@@ -59,7 +120,6 @@ public:
         waiting->isDone = true;
     }
 
-    CURL* const easy = curl_easy_init();
     std::weak_ptr<WebRequest> request;
 
 private:
@@ -70,40 +130,84 @@ private:
         return body.size() <= LargestBody ? count : 0;
     }
 
+    const CurlLibrary& curl;
     CURLM* multi;
+    CURL* const easy;
     std::string body;
 };
 
 class CurlWebClient final : public IWebClient, public Object {
 public:
-    CurlWebClient() { Engine::Get().On(Phase::Answers).Add(this, &CurlWebClient::Poll); }
+    explicit CurlWebClient(std::string library) : libraryName(std::move(library))
+    {
+        Engine::Get().On(Phase::Answers).Add(this, &CurlWebClient::Poll);
+    }
+    CurlWebClient(const CurlWebClient&) = delete;
+    ~CurlWebClient()
+    {
+        transfers.clear();
+        if (multi)
+            curl->multi_cleanup(multi);
+    }
 
-    void Send(const WebRequestPtr& request) override { transfers.emplace_back(multi.get(), request); }
+    void Send(const WebRequestPtr& request) override
+    {
+        if (multi)
+            return static_cast<void>(transfers.emplace_back(*curl, multi, request));
+        waiting.push_back(request);
+        if (!opening.valid() && !unusable)
+            opening = std::async(std::launch::async, &CurlLibrary::Open, libraryName);
+    }
 
 private:
     void Poll()
     {
+        if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            Opened(opening.get());
+        if (unusable)
+            for (const std::weak_ptr<WebRequest>& request : std::exchange(waiting, {}))
+                if (const WebRequestPtr sent = request.lock()) {
+                    sent->error = libraryName + " cannot be used";
+                    sent->isDone = true;
+                }
         if (transfers.empty())
             return;
         int left = 0;
-        curl_multi_perform(multi.get(), &left);
-        while (const CURLMsg* message = curl_multi_info_read(multi.get(), &left))
+        curl->multi_perform(multi, &left);
+        while (const CURLMsg* message = curl->multi_info_read(multi, &left))
             for (Transfer& transfer : transfers)
-                if (message->msg == CURLMSG_DONE && transfer.easy == message->easy_handle)
+                if (message->msg == CURLMSG_DONE && transfer.Is(message->easy_handle))
                     transfer.Finish(message->data.result);
         transfers.remove_if([](const Transfer& transfer) { return transfer.request.expired(); });
     }
 
-    CurlLibrary library;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), &curl_multi_cleanup};
+    void Opened(std::unique_ptr<const CurlLibrary> library)
+    {
+        curl = std::move(library);
+        multi = curl ? curl->multi_init() : nullptr;
+        unusable = !multi;
+        if (unusable)
+            return Log::Warning("{} cannot be used; nothing is downloaded", libraryName);
+        for (const std::weak_ptr<WebRequest>& request : std::exchange(waiting, {}))
+            if (const WebRequestPtr sent = request.lock())
+                transfers.emplace_back(*curl, multi, sent);
+    }
+
+    std::string libraryName;
+    std::future<std::unique_ptr<const CurlLibrary>> opening;
+    std::unique_ptr<const CurlLibrary> curl;
+    CURLM* multi = nullptr;
+    bool unusable = false;
+    /// What was sent before the library was open.
+    std::vector<std::weak_ptr<WebRequest>> waiting;
     std::list<Transfer> transfers;
 };
 
 }
 
-std::unique_ptr<IWebClient> MakeWebClient()
+std::unique_ptr<IWebClient> MakeWebClient(const std::string& library)
 {
-    return std::make_unique<CurlWebClient>();
+    return std::make_unique<CurlWebClient>(library);
 }
 
 }

@@ -44,5 +44,19 @@ TEST_F(WebClient, AStalledServerTimesOutWhileStepsGoOn)
     EXPECT_GT(engine.Frame(), 2);
 }
 
+struct WebClientWithoutItsLibrary : EngineTest {
+    WebClientWithoutItsLibrary() { Engine::Provide(MakeWebClient("libcurl-that-is-not-there.so")); }
+};
+
+TEST_F(WebClientWithoutItsLibrary, FinishesEveryRequestAsAFailure)
+{
+    const std::vector<WebRequestPtr> requests = {Web::Get("http://127.0.0.1:1/a"), Web::Get("http://127.0.0.1:1/b")};
+    EXPECT_TRUE(StepUntil([&] { return requests[0]->isDone && requests[1]->isDone; }));
+    const WebRequestPtr later = Web::Get("http://127.0.0.1:1/c");
+    EXPECT_TRUE(StepUntil([&] { return later->isDone; }));
+    for (const WebRequestPtr& request : {requests[0], requests[1], later})
+        EXPECT_FALSE(request->Succeeded());
+}
+
 }
 }

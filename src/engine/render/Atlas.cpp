@@ -13,17 +13,100 @@
 namespace confetti {
 namespace {
 
-/// The first numbers of a list; whatever is missing or not a number reads as 0.
-template <int Count>
-glm::vec<Count, float> Numbers(const nlohmann::json& sprite, const char* key)
-{
-    glm::vec<Count, float> numbers(0);
-    const auto list = sprite.find(key);
-    for (int i = 0; list != sprite.end() && list->is_array() && i < Count && i < static_cast<int>(list->size()); ++i)
-        if ((*list)[i].is_number())
-            numbers[i] = (*list)[i].get<float>();
-    return numbers;
-}
+/// Reads the sprite table as it goes, with no document in between: the first frame waits for this. A member of the
+/// wrong kind, or one that is missing, reads as nothing or 0; a table that is not JSON reads as no sprites at all.
+template <typename Placement>
+class TableReader final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit TableReader(std::map<std::string, Placement>& sprites) : sprites(sprites) {}
+
+    bool start_object(std::size_t) override
+    {
+        ++depth;
+        return true;
+    }
+    bool end_object() override
+    {
+        if (depth == 2)
+            sprites.insert_or_assign(path, std::exchange(placement, {}));
+        --depth;
+        return true;
+    }
+    bool key(string_t& name) override
+    {
+        if (depth == 1)
+            path = name;
+        else if (depth == 2)
+            field = Field(name);
+        return true;
+    }
+    bool start_array(std::size_t) override
+    {
+        if (++arrays == 1)
+            index = 0;
+        return true;
+    }
+    /// A list within a list takes the place of one number.
+    bool end_array() override
+    {
+        if (--arrays == 1)
+            ++index;
+        return true;
+    }
+    bool string(string_t& text) override
+    {
+        if (arrays > 0)
+            return Number(std::nullopt);
+        if (depth == 2 && field == &texture)
+            placement.texture = text;
+        return true;
+    }
+    bool number_float(number_float_t value, const string_t&) override { return Number(static_cast<float>(value)); }
+    bool number_integer(number_integer_t value) override { return Number(static_cast<float>(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Number(static_cast<float>(value)); }
+    bool null() override { return Number(std::nullopt); }
+    bool boolean(bool) override { return Number(std::nullopt); }
+    bool binary(binary_t&) override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
+    {
+        sprites.clear();
+        return false;
+    }
+
+private:
+    /// The numbers that a member of a sprite fills, with room for how many.
+    struct Numbers {
+        float* first;
+        int count;
+    };
+
+    Numbers* Field(const std::string& name)
+    {
+        for (auto [known, numbers] :
+             {std::pair{"rect", &rect}, {"border", &border}, {"size", &size}, {"pivot", &pivot}, {"texture", &texture}})
+            if (name == known)
+                return numbers;
+        return nullptr;
+    }
+
+    bool Number(std::optional<float> value)
+    {
+        if (arrays != 1)
+            return true;
+        if (depth == 2 && field && index < field->count)
+            field->first[index] = value.value_or(0.f);
+        ++index;
+        return true;
+    }
+
+    std::map<std::string, Placement>& sprites;
+    Placement placement;
+    std::string path;
+    Numbers rect{&placement.rect.x, 4}, border{&placement.border.x, 4}, size{&placement.size.x, 2},
+        pivot{&placement.pivot.x, 2}, texture{nullptr, 0};
+    Numbers* field = nullptr;
+    int depth = 0, arrays = 0, index = 0;
+};
 
 std::size_t BytesOf(const Texture& texture)
 {
@@ -34,23 +117,8 @@ std::size_t BytesOf(const Texture& texture)
 
 Atlas::Atlas()
 {
-    // Plain JSON keeps its members sorted. Keeping the file's order instead would mean a search through all that came
-    // before for each of thousands of sprites, and the first frame waits for this.
-    const auto document = nlohmann::json::parse(Resources::ReadBytes("sprites.json").value_or(""), nullptr, false);
-    if (!document.is_object())
-        return;
-    for (const auto& [path, sprite] : document.items()) {
-        if (!sprite.is_object())
-            continue;
-        const auto texture = sprite.find("texture");
-        sprites.emplace(
-            path,
-            Placement{.texture = texture != sprite.end() && texture->is_string() ? texture->get<std::string>() : "",
-                      .rect = Numbers<4>(sprite, "rect"),
-                      .border = Numbers<4>(sprite, "border"),
-                      .size = Numbers<2>(sprite, "size"),
-                      .pivot = Numbers<2>(sprite, "pivot")});
-    }
+    TableReader<Placement> reader(sprites);
+    nlohmann::json::sax_parse(Resources::ReadBytes("sprites.json").value_or(""), &reader);
 }
 
 SpritePtr Atlas::MakeSprite(const std::string& path)
