@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/GameCore.h"
 #include "framework/GameWiring.h"
+#include "framework/panels/GUIModule.h"
 #include "framework/panels/UIRoot.h"
 #include "framework/startup/GameReady.h"
 #include "framework/timing/KelvoHelper.h"
@@ -33,6 +34,8 @@ class PlatformStartup final : public StartupServices {
 void BuildStartupScene()
 {
     Node* layout = Instantiate("ui/startup/startup", CreateUIRoot());
+    // The title follows the logo.
+    GUIModule::DecodeAhead({"ui/uiinit", "ui/cast", "ui/settings"});
     layout->GetOrAdd<RectTransform>()->Stretch();
     auto* logo = layout->Need("logo")->Add<NorvaleAnim>();
 

@@ -15,21 +15,28 @@
 
 namespace confetti {
 
+namespace {
+
+constexpr std::string_view afterTheTitle[] = {"ui/uistartanim", "ui/uiloading", "ui/promotion"};
+constexpr std::string_view beforeLoading[] = {"ui/uiloading", "ui/promotion"};
+
+}
+
 std::span<const PanelClass> PanelClasses()
 {
     static constexpr PanelClass classes[] = {
-        PanelClass::Of<UIInit>(UIPanelID::Init),
+        PanelClass::Of<UIInit>(UIPanelID::Init, afterTheTitle),
         PanelClass::Of<UITamuInteract>(UIPanelID::TamuInteract),
         PanelClass::Of<UILoading>(UIPanelID::Loading),
         PanelClass::Of<UITube>(UIPanelID::Tube),
         PanelClass::Of<UILine>(UIPanelID::Line),
         PanelClass::Of<UICarPuzzle>(UIPanelID::CarPuzzle),
         PanelClass::Of<UIRingMaker>(UIPanelID::RingMaker),
-        PanelClass::Of<UIBigmap>(UIPanelID::Bigmap),
+        PanelClass::Of<UIBigmap>(UIPanelID::Bigmap, beforeLoading),
         PanelClass::Of<UIPuzzleSelect>(UIPanelID::PuzzleSelect),
         PanelClass::Of<UIRewardTips>(UIPanelID::RewardTips),
         PanelClass::Of<UICathedralTips>(UIPanelID::CathedralTips),
-        PanelClass::Of<UIStartAnim>(UIPanelID::StartAnim),
+        PanelClass::Of<UIStartAnim>(UIPanelID::StartAnim, beforeLoading),
         PanelClass::Of<UIStarPuzzle>(UIPanelID::StarPuzzle),
     };
     return classes;

@@ -39,7 +39,7 @@ void UILoading::OnShow(const std::any& data)
     if (const auto* loading = std::any_cast<DLoading>(&data)) {
         ChooseLayout();
         // The first frame after the screen then only draws, instead of waiting for a scene's pages.
-        Engine::System<Atlas>().Warm(loading->pictures);
+        Engine::System<Atlas>().Warm("scene", loading->pictures);
         waiting = StartRoutine(this, Wait(*loading));
     }
 }
@@ -52,7 +52,7 @@ void UILoading::OnClose()
     CurAnimGo = nullptr;
     waiting.Stop();
     // What comes after is shown in this step, and wants its own pages from now on.
-    Engine::System<Atlas>().Warm({});
+    Engine::System<Atlas>().Warm("scene", {});
 }
 
 void UILoading::ChooseLayout()

@@ -261,7 +261,7 @@ TEST(PixelTest, WarmedPagesAreInBeforeTheyAreShownAndStayUntilLetGo)
     Atlas& atlas = Engine::System<Atlas>();
     atlas.budgetBytes = 0;
     const Texture& page = *Resources::Load<Sprite>("porch/backdrop")->texture;
-    atlas.Warm({"porch"});
+    atlas.Warm("scene", {"porch"});
     // It is decoded on another thread, and taken in by a frame after that.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!page.Id() && std::chrono::steady_clock::now() < deadline)
@@ -270,8 +270,11 @@ TEST(PixelTest, WarmedPagesAreInBeforeTheyAreShownAndStayUntilLetGo)
 
     for (int frame = 0; frame <= Atlas::IdleFrames; ++frame)
         showcase.window.Redraw();
-    EXPECT_NE(page.Id(), 0u) << "never shown and over the budget, but warmed";
-    atlas.Warm({});
+    atlas.Warm("next panel", {});
+    for (int frame = 0; frame <= Atlas::IdleFrames; ++frame)
+        showcase.window.Redraw();
+    EXPECT_NE(page.Id(), 0u) << "never shown and over the budget, but warmed, and let go only for another purpose";
+    atlas.Warm("scene", {});
     for (int frame = 0; frame <= Atlas::IdleFrames; ++frame)
         showcase.window.Redraw();
     EXPECT_EQ(page.Id(), 0u) << "let go, it is idle like any other";

@@ -181,9 +181,10 @@ void MeasureGame(const Timing& floorDrawing)
     Stage stage({.launch = {.window = {.offscreen = true},
                             .engine = {.resourceFolder = BENCH_RESOURCES, .dataFolder = data.Path()}},
                  .outFolder = data.Path()});
+    // Every step is drawn from the logo on, as in the game, whose drawing decides when pictures come in.
+    stage.DrawEveryStep(true);
     stage.Step();
     playtest::Perform(stage, playtest::Words("until panel UIInit"));
-    stage.DrawEveryStep(true);
 
     fmt::print(
         "\nEach scene, entered for the first time and {:.0f} s on, then {:.0f} s of random fingers, all drawn:\n",

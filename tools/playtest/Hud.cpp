@@ -9,6 +9,7 @@
 #include "framework/panels/GUIModule.h"
 #include "interact/AbsTamuScene.h"
 #include "interact/TamuInteractManager.h"
+#include "screens/UILoading.h"
 #include "screens/hud/UITamuInteract.h"
 
 #include <map>
@@ -51,12 +52,16 @@ void ClosePopUp(Stage& stage)
             return;
 }
 
-/// What a building does once its loading screen is over.
+/// What a building does, for a scene that none leads to: its loading screen, and then the scene with the real HUD.
 void ShowDirectly(int sceneId)
 {
-    Dispatch(ZQGameEvent::RESUME_TAMUSCENE);
-    Gui().ShowPanel(UIPanelID::TamuInteract, UITamuInteract::DTamuInteract{sceneId});
-    Dispatch(ZQGameEvent::HIDE_BIGMAP);
+    UILoading::FakeLoad(
+        [sceneId] {
+            Dispatch(ZQGameEvent::RESUME_TAMUSCENE);
+            Gui().ShowPanel(UIPanelID::TamuInteract, UITamuInteract::DTamuInteract{sceneId});
+            Dispatch(ZQGameEvent::HIDE_BIGMAP);
+        },
+        UILoading::ScenePictures(sceneId));
 }
 
 /// Presses whatever leads on from the top panel, if it can be pressed yet.

@@ -197,22 +197,24 @@ void Atlas::Upload(Page& page)
     }
 }
 
-void Atlas::Warm(const std::vector<std::string>& folders)
+void Atlas::Warm(const std::string& purpose, const std::vector<std::string>& folders)
 {
-    warm.clear();
+    std::vector<Page*>& kept = warm[purpose];
+    kept.clear();
     for (const std::string& folder : folders)
         for (const std::string& path : PathsBelow(folder))
-            if (Page& page = PageOf(sprites.at(path).texture); std::ranges::find(warm, &page) == warm.end())
-                warm.push_back(&page);
-    for (Page* page : warm)
+            if (Page& page = PageOf(sprites.at(path).texture); std::ranges::find(kept, &page) == kept.end())
+                kept.push_back(&page);
+    for (Page* page : kept)
         Want(page->texture.get());
 }
 
 void Atlas::EndFrame()
 {
     ++frame;
-    for (Page* page : warm)
-        page->lastWanted = frame;
+    for (const auto& [purpose, kept] : warm)
+        for (Page* page : kept)
+            page->lastWanted = frame;
     for (auto& [file, page] : pages)
         if (page.decoding.valid() && page.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             Upload(page);

@@ -28,8 +28,9 @@ public:
     /// Takes in one page that was decoded ahead, and drops the longest idle ones while over the budget.
     void EndFrame();
     /// Starts on the pages of the sprites below these folders, so that a later frame need not wait for them, and keeps
-    /// them until the next call, however long they go unshown. They come in a page a frame, as others decoded ahead.
-    void Warm(const std::vector<std::string>& folders);
+    /// them until the next call for the same purpose, however long they go unshown. They come in a page a frame, as
+    /// others decoded ahead.
+    void Warm(const std::string& purpose, const std::vector<std::string>& folders);
 
     std::size_t budgetBytes = 192 << 20;
 
@@ -54,7 +55,7 @@ private:
 
     std::map<std::string, Placement> sprites;
     std::map<std::string, Page> pages;
-    std::vector<Page*> warm;
+    std::map<std::string, std::vector<Page*>> warm;
     int frame = 0;
 };
 

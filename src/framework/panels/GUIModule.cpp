@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Fingers.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
 #include "framework/Extensions.h"
@@ -105,10 +106,17 @@ UIBase* GUIModule::ShowPanel(UIPanelID id, const std::any& data)
     else
         panel->OnShow(data);
 
+    if (const std::span ahead = ClassOf(id)->ahead; !ahead.empty() || layer != PopUp)
+        DecodeAhead({ahead.begin(), ahead.end()});
     // Fingers that are already down would go on working behind a pop-up.
     if (layer == PopUp)
         Fingers::Get().EndAllTouches();
     return panel;
+}
+
+void GUIModule::DecodeAhead(const std::vector<std::string>& folders)
+{
+    Engine::System<Atlas>().Warm("panels ahead", folders);
 }
 
 void GUIModule::ClosePanel(UIPanelID id, EUIpanelCloseType closeType)

@@ -40,6 +40,9 @@ public:
     UIPanelID CurStackBotID() const { return panelStack.empty() ? UIPanelID::Invalid : panelStack.front(); }
 
     static UIPanelPriorType GetPanelPriorByID(UIPanelID id);
+    /// Starts decoding the drawings below these folders, and keeps them, in place of those asked for before. A screen,
+    /// or a panel that names what may follow it, asks for these when it is shown.
+    static void DecodeAhead(const std::vector<std::string>& folders);
     /// The name of its class and of its layout, such as "UIInit".
     static std::string_view GetPanelNameByID(UIPanelID id);
 

@@ -3,6 +3,8 @@
 #include "engine/core/Node.h"
 
 #include <any>
+#include <span>
+#include <string_view>
 
 namespace confetti {
 
@@ -66,11 +68,14 @@ private:
 struct PanelClass {
     UIPanelID id;
     UIBase* (*attach)(Node& layout);
+    /// The drawings of what may be shown after it, by folder. They are decoded while it is up, so that the first frame
+    /// of what follows need not wait for them.
+    std::span<const std::string_view> ahead;
 
     template <class T>
-    static constexpr PanelClass Of(UIPanelID id)
+    static constexpr PanelClass Of(UIPanelID id, std::span<const std::string_view> ahead = {})
     {
-        return {id, [](Node& layout) -> UIBase* { return layout.GetOrAdd<T>(); }};
+        return {id, [](Node& layout) -> UIBase* { return layout.GetOrAdd<T>(); }, ahead};
     }
 };
 
