@@ -1,5 +1,6 @@
 #include "props/common/DaytimeReceivers.h"
 
+#include "engine/core/Log.h"
 #include "framework/GameConfig.h"
 #include "framework/saves/PlayerManager.h"
 
@@ -13,6 +14,7 @@ constexpr float FadeDuration = 0.8f;
 void DaytimeChangeReceiver_CB::AddEvent()
 {
     Listen(EGameEvent::UPDATE_DAYTIME_STATE, this, [this](int dayTime) {
+        Log::Debug("{}", dayTime == 1 ? "白天" : "晚上");
         const EDayTimeType target = dayTime == 1 ? EDayTimeType::Day : EDayTimeType::Night;
         if (target != dayType)
             ChangeDayTime(target);

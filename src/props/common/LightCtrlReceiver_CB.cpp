@@ -1,5 +1,6 @@
 #include "props/common/LightCtrlReceiver_CB.h"
 
+#include "engine/core/Log.h"
 #include "framework/Extensions.h"
 #include "framework/saves/PlayerManager.h"
 #include "interact/AbsTamuScene.h"
@@ -39,14 +40,17 @@ void LightCtrlReceiver_CB::InitLightHandle(const ITamuUnit* source, bool lit, bo
         spLight->color.a = MinLightIntensity;
         for (const auto& [sourceId, startsLit] : InitLights)
             Shift(sourceId, startsLit);
+        Log::Debug("初始化灯光 {}", LightIntensity());
     }
 }
 
 void LightCtrlReceiver_CB::LampSwitchedHandle(TamuIndex lamp, bool lit)
 {
     const ITamuUnit* source = UnitInScene() ? UnitInScene()->SceneUnitDict.Find(lamp) : nullptr;
-    if (source && TriggerRatioDict.contains(source->UnitId()))
-        Shift(source->UnitId(), lit);
+    if (!source || !TriggerRatioDict.contains(source->UnitId()))
+        return;
+    Shift(source->UnitId(), lit);
+    Log::Debug("update light intensity {}", LightIntensity());
 }
 
 void LightCtrlReceiver_CB::DaytimeChangedHandle()
