@@ -17,8 +17,11 @@ constexpr const char* PLATE_SHOWN_ANIM = "shown";
 void TamuCathedralStatue_CB::AddEvent()
 {
     OnFirstEntry(&TamuCathedralStatue_CB::InitStatueState);
+    // Once all three are in, the statue has played and wants nothing more, not even a second copy of one of them.
     for (const InstrumentItem& instrument : instruments)
-        OnPieceUsed(instrument.piece, instrument.trigger, [this, &instrument] { TriggerTargetInstrument(instrument); });
+        TakePiece(
+            this, instrument.piece, instrument.trigger, [this, &instrument] { TriggerTargetInstrument(instrument); },
+            [this] { return !HasAllInstruments(); });
     OnOwnTap(colCat, &TamuCathedralStatue_CB::OnCatTapped);
 }
 
