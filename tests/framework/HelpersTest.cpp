@@ -77,5 +77,30 @@ TEST(MissionTest, PuzzlesCombineByTheOperator)
         EXPECT_EQ(mission.MissionVal(), value);
 }
 
+TEST(MissionTest, PuzzlesCombineLikeBooleansAndAskOnlyWhatDecides)
+{
+    struct CountedStep : AbsTamuStep {
+        CountedStep(bool value, int& asked) : value(value), asked(asked) {}
+        bool StepVal() const override { return ++asked, value; }
+        bool value;
+        int& asked;
+    };
+    int asked = 0;
+    const TamuPuzzle yes{{std::make_shared<CountedStep>(true, asked)}};
+    const TamuPuzzle no{{std::make_shared<CountedStep>(false, asked)}};
+
+    const std::tuple<std::function<bool()>, bool, int> cases[] = {
+        {[&] { return yes & no; }, false, 2},    {[&] { return no & yes; }, false, 1},
+        {[&] { return yes | no; }, true, 1},     {[&] { return no | yes; }, true, 2},
+        {[&] { return false & yes; }, false, 0}, {[&] { return true | no; }, true, 0},
+        {[&] { return true & yes; }, true, 1},   {[&] { return !no; }, true, 1},
+    };
+    for (const auto& [combine, value, asks] : cases) {
+        asked = 0;
+        EXPECT_EQ(combine(), value);
+        EXPECT_EQ(asked, asks);
+    }
+}
+
 }
 }
