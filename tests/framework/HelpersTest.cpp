@@ -35,6 +35,17 @@ TEST_F(HelpersTest, SearchesAndWalksKeepTheirOrder)
     TraverseChildrenToDo(
         root, [&](Node& node) { visited += node.name; }, [&](Node& node) { return &node == first; });
     EXPECT_EQ(visited, "rfAd");
+
+    // Collecting goes in the same order, never takes the source, and wants both a test and an action.
+    const auto named = [](std::string name) { return [name](Node& node) { return node.name == name; }; };
+    std::vector<Node*> found;
+    const auto collect = [&](Node& node) { found.push_back(&node); };
+    FindChildToDo(root, named("A"), collect);
+    FindChildToDo(root, named("A"), collect, true);
+    FindChildToDo(root, named("r"), collect);
+    FindChildToDo(root, {}, collect);
+    FindChildToDo(root, named("A"), {});
+    EXPECT_EQ(found, (std::vector<Node*>{first->Children()[0], second, first->Children()[0]}));
 }
 
 struct OfTheScene : MonoSingleton<OfTheScene> {
