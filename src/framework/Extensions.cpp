@@ -54,6 +54,8 @@ void TraverseChildrenToDo(Node* source, const NodeAction& action, const NodeTest
 
 void FindChildToDo(Node* source, const NodeTest& validate, const NodeAction& action, bool ifOnlyFirst)
 {
+    if (!validate || !action)
+        return;
     std::vector<Node*> found;
     const auto collect = [&](Node& node) {
         if ((!ifOnlyFirst || found.empty()) && validate(node))

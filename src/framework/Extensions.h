@@ -60,7 +60,8 @@ using NodeAction = std::function<void(Node&)>;
 /// `interrupt` is visited, but nothing below it.
 void TraverseChildrenToDo(Node* source, const NodeAction& action, const NodeTest& interrupt = {}, bool ifParent = true);
 
-/// Collects the nodes below the source that pass the test, or only the first of them, and then acts on each.
+/// Collects the nodes below the source that pass the test, or only the first of them, and then acts on each. Without
+/// a test or an action it does nothing.
 void FindChildToDo(Node* source, const NodeTest& validate, const NodeAction& action, bool ifOnlyFirst = false);
 
 /// Vectors and colours as the tables and the saves spell them: numbers joined by semicolons, with a decimal point in

@@ -23,6 +23,13 @@ struct TamuPuzzle {
     std::vector<std::shared_ptr<const AbsTamuStep>> Steps;
 };
 
+// Puzzles combine as booleans do, and the right one is not asked when the left decides.
+bool operator&(bool value, const TamuPuzzle& puzzle);
+bool operator|(bool value, const TamuPuzzle& puzzle);
+bool operator&(const TamuPuzzle& a, const TamuPuzzle& b);
+bool operator|(const TamuPuzzle& a, const TamuPuzzle& b);
+bool operator!(const TamuPuzzle& puzzle);
+
 struct TamuMission {
     /// The first puzzle's value, combined with each further one's in turn. Not means "and not". False without puzzles.
     bool MissionVal() const;

@@ -84,6 +84,14 @@ const TamuUnitSaveData* AbsTamuScene::SaveDataOf(int unitId) const
     return found == SaveData.end() ? nullptr : &*found;
 }
 
+TamuUnitSaveData CreateSaveDataFromUnit(const ITamuUnit& unit)
+{
+    const Node* view = unit.TrsTamu();
+    const AbsTamuScene* scene = unit.UnitInScene();
+    return {unit.UnitIndex().InstanceID, unit.UnitId(),       scene ? scene->Id() : 0, 0, 0,
+            view->LocalPosition(),       view->LocalAngles(), view->LocalScale()};
+}
+
 void AbsTamuScene::AddRoleDataToTargetScene(ITamuUnit& role, AbsTamuScene& target)
 {
     role.Outermost().ChangeCurSceneToTargetScene(&target);

@@ -86,4 +86,8 @@ private:
 
 using NormalTamuScene = AbsTamuScene;
 
+/// The unit as it stands, in the form of a record of "/TamuSave.dat": its identity, its row, its scene and its local
+/// placement. The game reads that file but never writes it, so nothing asks for this yet.
+TamuUnitSaveData CreateSaveDataFromUnit(const ITamuUnit& unit);
+
 }

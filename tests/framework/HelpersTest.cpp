@@ -35,6 +35,17 @@ TEST_F(HelpersTest, SearchesAndWalksKeepTheirOrder)
     TraverseChildrenToDo(
         root, [&](Node& node) { visited += node.name; }, [&](Node& node) { return &node == first; });
     EXPECT_EQ(visited, "rfAd");
+
+    // Collecting goes in the same order, never takes the source, and wants both a test and an action.
+    const auto named = [](std::string name) { return [name](Node& node) { return node.name == name; }; };
+    std::vector<Node*> found;
+    const auto collect = [&](Node& node) { found.push_back(&node); };
+    FindChildToDo(root, named("A"), collect);
+    FindChildToDo(root, named("A"), collect, true);
+    FindChildToDo(root, named("r"), collect);
+    FindChildToDo(root, {}, collect);
+    FindChildToDo(root, named("A"), {});
+    EXPECT_EQ(found, (std::vector<Node*>{first->Children()[0], second, first->Children()[0]}));
 }
 
 struct OfTheScene : MonoSingleton<OfTheScene> {
@@ -75,6 +86,31 @@ TEST(MissionTest, PuzzlesCombineByTheOperator)
     };
     for (const auto& [mission, value] : cases)
         EXPECT_EQ(mission.MissionVal(), value);
+}
+
+TEST(MissionTest, PuzzlesCombineLikeBooleansAndAskOnlyWhatDecides)
+{
+    struct CountedStep : AbsTamuStep {
+        CountedStep(bool value, int& asked) : value(value), asked(asked) {}
+        bool StepVal() const override { return ++asked, value; }
+        bool value;
+        int& asked;
+    };
+    int asked = 0;
+    const TamuPuzzle yes{{std::make_shared<CountedStep>(true, asked)}};
+    const TamuPuzzle no{{std::make_shared<CountedStep>(false, asked)}};
+
+    const std::tuple<std::function<bool()>, bool, int> cases[] = {
+        {[&] { return yes & no; }, false, 2},    {[&] { return no & yes; }, false, 1},
+        {[&] { return yes | no; }, true, 1},     {[&] { return no | yes; }, true, 2},
+        {[&] { return false & yes; }, false, 0}, {[&] { return true | no; }, true, 0},
+        {[&] { return true & yes; }, true, 1},   {[&] { return !no; }, true, 1},
+    };
+    for (const auto& [combine, value, asks] : cases) {
+        asked = 0;
+        EXPECT_EQ(combine(), value);
+        EXPECT_EQ(asked, asks);
+    }
 }
 
 }

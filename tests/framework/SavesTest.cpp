@@ -1,5 +1,6 @@
 #include "engine/core/Data.h"
 #include "engine/core/Files.h"
+#include "framework/AssetbundleModule.h"
 #include "framework/Extensions.h"
 #include "framework/GameWiring.h"
 #include "framework/events/GameEvents.h"
@@ -67,6 +68,18 @@ TEST_F(SavesTest, AFirstStartWritesThePlayerAndNoKeys)
                               R"("ifFirstEnterScene":1,"isOne":0,"PlayCount":1,"isloading":0\}\]\})"));
     EXPECT_FALSE(ReadSave("Puzzle.dat"));
     EXPECT_THAT(warnings, IsEmpty());
+}
+
+TEST_F(SavesTest, OnlyTheSecondStartAsksForPraise)
+{
+    std::vector<int> asked;
+    for (int start = 1; start <= 3; ++start) {
+        Reboot();
+        GameWiring::Instance().analyticsModule = nullptr;
+        Assets().ShowHighPraise.Add(&engine, [&asked, start] { asked.push_back(start); });
+        RunToTitle();
+    }
+    EXPECT_THAT(asked, ElementsAre(2));
 }
 
 TEST_F(SavesTest, EveryChangeSurvivesASuddenEnd)

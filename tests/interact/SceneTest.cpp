@@ -3,7 +3,9 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "framework/Extensions.h"
 #include "framework/events/GameEvents.h"
+#include "framework/saves/SaveData.h"
 #include "interact/Effects.h"
 #include "interact/Geometry.h"
 #include "interact/PlayCamera.h"
@@ -198,6 +200,29 @@ TEST_F(SceneTest, FoodSmokeFollowsItsFoodOutlastsItAndKeepsWithinTheOrders)
     EXPECT_NEAR(Effect("food_smoke")->Position().y, 3, 0.001f);
     Wait(0.6f);
     EXPECT_FALSE(Effect("food_smoke"));
+}
+
+TEST_F(SceneTest, AUnitsRecordPutsItBackWhereItStood)
+{
+    ITamuUnit& bed = Unit("bed");
+    bed.TrsTamu()->SetLocalXY(bed.TrsTamu()->LocalPosition() + Vec3(1.25f, -0.5f, 0));
+    const Vec3 placed = bed.TrsTamu()->LocalPosition();
+    const TamuUnitSaveData record = CreateSaveDataFromUnit(bed);
+    EXPECT_EQ(record.InstanceID, bed.UnitIndex().InstanceID);
+    EXPECT_EQ(record.UnitID, bed.UnitId());
+    EXPECT_EQ(record.SceneID, Playroom);
+    EXPECT_EQ(record.ContainedInsID + record.SortingOrder, 0);
+    EXPECT_EQ(String2Vec3(record.UnitScale), bed.TrsTamu()->LocalScale());
+
+    // What a holder carries is placed on the holder.
+    const Node* apple = Unit("apple").TrsTamu();
+    ASSERT_GT(glm::distance(apple->LocalPosition(), apple->Position()), 0.1f);
+    EXPECT_NEAR(glm::distance(String2Vec3(CreateSaveDataFromUnit(Unit("apple")).UnitPos), apple->LocalPosition()), 0,
+                0.01f);
+
+    QVSaveDataHandlerImpl::Instance().SaveToFile({{record}});
+    SetUp();
+    EXPECT_NEAR(glm::distance(Unit("bed").TrsTamu()->LocalPosition(), placed), 0, 0.01f);
 }
 
 TEST(Geometry, SegmentsCrossOnlyProperly)
