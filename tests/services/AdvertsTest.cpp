@@ -1,5 +1,7 @@
 #include "StandInTest.h"
+#include "config/DataManager.h"
 #include "engine/ui/Graphic.h"
+#include "framework/GameCore.h"
 #include "framework/audio/AudioModule.h"
 #include "services/adverts/AdsModule.h"
 #include "services/adverts/InsideRewardAd.h"
@@ -158,6 +160,27 @@ TEST_F(AdvertsTest, ARewardFallsBackOnAnInterstitialAndThenOnTheAlert)
     Press("Alert/buttons/last");
     EXPECT_TRUE(rewards.empty());
     EXPECT_FALSE(Audio().Mute());
+}
+
+TEST_F(AdvertsTest, TheNetworkAlertSpeaksTheGamesLanguageButAMissingRewardsIsInEnglish)
+{
+    EditSettings().rewardedUnitId = "reward";
+    Adverts().loadError = "no fill";
+    Start();
+    localizationItem chinese = *GameCore::LanguageInfoCfg();
+    chinese.languageKey = "cn";
+    DataManager::Instance().p_localization.Set(GameCore::LanguageID, chinese);
+    const auto title = [] {
+        const Node* alert = Shown("Alert/title");
+        return alert ? alert->Need<Text>()->text : "";
+    };
+
+    AdsModule::ShowNetWorkErrorAlert();
+    EXPECT_EQ(title(), "网络异常");
+    Press("Alert/buttons/last");
+    RequestReward();
+    Step(3);
+    EXPECT_EQ(title(), "Connect Error");
 }
 
 TEST_F(AdvertsTest, TheInHouseAdvertRewardsOnlyThoseWhoWatchItAll)

@@ -1,7 +1,9 @@
 #include "StandInTest.h"
 #include "config/DataManager.h"
+#include "engine/ui/Graphic.h"
 #include "framework/events/GameEvents.h"
 #include "services/AnalyticsModule.h"
+#include "services/adverts/InsideRewardAd.h"
 
 #include <gmock/gmock.h>
 
@@ -67,6 +69,22 @@ TEST_F(AnalyticsTest, APieceIsCountedAsItIsFoundAndAsItIsUsedButAnUnknownOneIsNo
     Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, 99);
     EXPECT_THAT(TakeErrors(), ElementsAre("can't find the id 99 in puzzleProp"));
     EXPECT_THAT(Lines(), ElementsAre(Event("找到drum"), Event("放置drum")));
+}
+
+TEST_F(AnalyticsTest, TheInHouseAdvertCountsItsShowingsTheGameWhoseStoreIsOpenedAndItsClose)
+{
+    EditSettings().firstGameLink = "market://first";
+    EditSettings().secondGameLink = "market://second";
+    Start();
+    InsideRewardAd::Instance().ShowAds([] {});
+    Wait(14);
+    const std::string finished = "InsideRewardAd/finished_panel";
+    const bool first = Shown(finished)->Need<Text>("gameName")->text == Settings::Get().firstGameTitle;
+    Press(finished + "/downloadBtn");
+    Press(finished + "/closeBtn");
+    const std::string title = first ? Settings::Get().firstGameChineseTitle : Settings::Get().secondGameChineseTitle;
+    EXPECT_THAT(Lines(),
+                ElementsAre(Event("播内置广告的次数"), Event("点击广告-" + title), Event("内置广告-关闭广告")));
 }
 
 TEST_F(AnalyticsTest, AFileThatCannotBeWrittenIsOneWarning)

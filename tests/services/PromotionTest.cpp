@@ -1,6 +1,7 @@
 #include "services/PromotionTest.h"
 
 #include "engine/ui/Overlay.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/promotion/CPManager.h"
 #include "services/promotion/LoadingCpManager.h"
@@ -480,6 +481,34 @@ TEST_F(Promotion, ThePromoIconFeedPlacesEachBrandsAppsAndSkipsWhatIsFaulty)
     Web::OpenLink(first.link);
     EXPECT_THAT(links, ElementsAre("market:details?id=org.a"));
 }
+
+/// A screen's width, and the share of its height that the detail page leaves free above and below.
+struct Margins {
+    int width;
+    float margin;
+};
+
+class DetailPageMargins : public StandInTest, public testing::WithParamInterface<Margins> {
+protected:
+    DetailPageMargins() : StandInTest(GetParam().width) {}
+};
+
+TEST_P(DetailPageMargins, NarrowAsTheScreenWidensUntilItIsSixteenByNine)
+{
+    RunToTitle();
+    CPManager::Instance().ShowRecDetail();
+    Step();
+    const auto* content = Shown("recdetail/content")->Need<RectTransform>();
+    EXPECT_NEAR(content->AnchorMin().y, GetParam().margin, 0.001f);
+    EXPECT_NEAR(content->AnchorMax().y, 1 - GetParam().margin, 0.001f);
+    EXPECT_EQ(content->AnchorMin().x, 0.5f);
+    EXPECT_EQ(content->AnchorMax().x, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, DetailPageMargins,
+                         testing::Values(Margins{1440, 0.1f}, Margins{1674, 0.075f}, Margins{1920, 0.05f},
+                                         Margins{2520, 0.05f}),
+                         [](const auto& shape) { return "Screen" + std::to_string(shape.param.width); });
 
 }
 }

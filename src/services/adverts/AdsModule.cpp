@@ -35,7 +35,12 @@ Routine AdsModule::NewAdCoroutine(std::function<void(bool)> successAct)
 
 void AdsModule::ShowNetWorkErrorAlert(std::function<void(int)> closehandle)
 {
-    if (GameCore::LanguageKey() == "cn")
+    ShowNetWorkErrorAlert(GameCore::LanguageKey() == "cn", std::move(closehandle));
+}
+
+void AdsModule::ShowNetWorkErrorAlert(bool chinese, std::function<void(int)> closehandle)
+{
+    if (chinese)
         MyAlert::ShowAlertDialog({"网络异常", "啊哦！网络不太好，稍等再试试吧！", "确定"}, std::move(closehandle));
     else
         MyAlert::ShowAlertDialog({"Connect Error", "Ah-oh! The network is not connected. Please try again!", "OK"},

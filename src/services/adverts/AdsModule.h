@@ -15,7 +15,9 @@ public:
     static Routine ReqInterstitialAdCoroutine(std::function<void()> finishHandle);
     /// The same for a rewarded advert, except that successAct does not run when there is no advert to show.
     static Routine NewAdCoroutine(std::function<void(bool rewarded)> successAct);
+    /// The alert that the network is down, in the game's language.
     static void ShowNetWorkErrorAlert(std::function<void(int)> closehandle = {});
+    static void ShowNetWorkErrorAlert(bool chinese, std::function<void(int)> closehandle = {});
 
     /// The start-up scene's last step. It waits for nothing.
     void InitSplashAdvert();

@@ -5,8 +5,18 @@
 #include "framework/audio/AudioModule.h"
 #include "services/adverts/AdsModule.h"
 #include "services/adverts/UMPController.h"
+#include "services/promotion/CPNSData.h"
 
 namespace confetti {
+namespace {
+
+/// When there is no advert to earn a reward with. It speaks the promotion pages' language, not the game's.
+void ShowNoRewardAlert()
+{
+    AdsModule::ShowNetWorkErrorAlert(CPNSData::Instance().IsZh);
+}
+
+}
 
 std::function<void(bool)> OnlyIfRewarded(std::function<void()> call)
 {
@@ -140,7 +150,7 @@ void AdMobInterstitialAds::ShowAds(std::function<void()> call)
 void AdMobInterstitialAds::ShowAds_FakeReward(std::function<void(bool)> call)
 {
     if (!TryShow([call](Outcome outcome) { call(outcome.opened); }))
-        AdsModule::ShowNetWorkErrorAlert();
+        ShowNoRewardAlert();
 }
 
 void AdMobInterstitialAds::ShowAds_FakeReward(std::function<void()> call)
@@ -167,7 +177,7 @@ void AdMobRewardedAds::ShowAds(std::function<void(bool)> call)
     if (AdMobInterstitialAds& interstitials = AdMobInterstitialAds::Instance(); interstitials.HaveLoadedAds())
         interstitials.ShowAds_FakeReward([call] { call(true); });
     else
-        AdsModule::ShowNetWorkErrorAlert();
+        ShowNoRewardAlert();
 }
 
 void AdMobRewardedAds::ShowAds(std::function<void()> call)
