@@ -1,5 +1,6 @@
 #include "support/PlayroomTest.h"
 
+#include "behaviours/TamuDraggerDecorator.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -167,6 +168,51 @@ TEST_F(WideSceneTest, TheRangeIsFittedToTheScreen)
     Interact().CameraRig().MoveCamera(-100, 0);
     Wait(1);
     EXPECT_FLOAT_EQ(CameraX(), 1.5f);
+}
+
+TEST_F(SceneTest, ATouchPicksWhatIsDrawnOnTopAndLooksPastWhatRefusesIt)
+{
+    TamuGesture touched;
+    Interact().TouchStartEvent.Add(&engine, [&](const TamuGesture& gesture) { touched = gesture; });
+    const auto picked = [&] {
+        std::vector<TamuIndex> units;
+        for (const HitPair& hit : touched.RaycastRes)
+            units.push_back(hit.key);
+        return units;
+    };
+    // Two balls, one lying over the other.
+    ITamuUnit &over = Unit("ball"), &under = Unit("loose-ball");
+    under.TrsTamu()->SetXY(over.TrsTamu()->Position());
+    ASSERT_GT(over.RenderOrder().OrderMin, under.RenderOrder().OrderMin);
+    const Collider2D* grip = over.As<TamuDraggerDecorator>()->DragCollider;
+    const Vec2 onBoth = grip->InnerPoint();
+
+    Down(0, onBoth);
+    EXPECT_THAT(picked(), ElementsAre(over.UnitIndex(), under.UnitIndex()));
+    EXPECT_EQ(touched.FirstCollider.Get(), grip);
+    Up(0);
+
+    // One that refuses to be picked is left out, and the touch goes to what lies behind it.
+    over.SetSelectedState(false);
+    Down(0, onBoth);
+    EXPECT_THAT(picked(), ElementsAre(under.UnitIndex()));
+    EXPECT_EQ(touched.FirstCollider.Get(), under.As<TamuDraggerDecorator>()->DragCollider.Get());
+    Up(0);
+
+    // While the camera is lifted, where a touch began reads as if it were not, and where the finger is since does not.
+    TamuGesture dragged;
+    Interact().DraggingEvent.Add(&engine, [&](const TamuGesture& gesture) { dragged = gesture; });
+    const Vec2 unlifted = Interact().TamuCam().WorldToScreen(onBoth);
+    Dispatch(EGameEvent::TAMUSCENE_MOVE_UP);
+    Wait(0.3f);
+    const Vec2 lifted = Interact().TamuCam().WorldToScreen(onBoth);
+    ASSERT_GT(lifted.y - unlifted.y, 100);
+    Down(0, onBoth);
+    EXPECT_NEAR(touched.ScreenPos.y, unlifted.y, 0.01f);
+    Move(0, onBoth + Vec2(0.5f, 0));
+    Move(0, onBoth + Vec2(1, 0));
+    EXPECT_NEAR(dragged.ScreenPos.y, lifted.y, 0.01f);
+    Up(0);
 }
 
 TEST_F(SceneTest, AnAreaClickIsWhereTheFingerIsWhileTheCameraIsLifted)
