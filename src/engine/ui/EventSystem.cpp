@@ -146,7 +146,8 @@ void EventSystem::Report(int finger, Vec2 position)
 
 void EventSystem::Lift(int finger, bool cancelled)
 {
-    const auto [event, hit, pressed, clicked, dragged] = std::exchange(pointers[finger], {});
+    auto [event, hit, pressed, clicked, dragged] = std::exchange(pointers[finger], {});
+    event.cancelled = cancelled;
     const bool wobbled = glm::distance(event.position, event.pressPosition) < WobbleRadius;
     const Node* clickable = NearestWith<IClickHandler>(TopmostAt(event.position, wobbled ? hit.Get() : nullptr));
 

@@ -13,6 +13,8 @@ struct PointerEvent {
     /// better than the last few pixels do.
     Vec2 delta{0};
     bool dragging = false;
+    /// The finger did not lift: something took the touch away, such as a pop-up that opened over it.
+    bool cancelled = false;
     /// The topmost hit under the finger.
     Ref<Node> pointerOver;
 };

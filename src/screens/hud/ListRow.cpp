@@ -57,7 +57,9 @@ void ListRow::OnEndDrag(const PointerEvent& event)
     const bool wasCarried = carried;
     ForgetFinger();
     OnTouch(Touch::DragEnd);
-    if (wasCarried)
+    if (wasCarried && event.cancelled)
+        TakenAway(event.position);
+    else if (wasCarried)
         LetGo(event.position);
     else
         list->OnEndDrag(event);

@@ -29,6 +29,9 @@ protected:
     /// False if a drag that starts with this movement is to scroll the list.
     virtual bool TryPullOut(Vec2 movement) = 0;
     virtual void LetGo(Vec2 screenPoint) = 0;
+    /// Its finger was taken away (by a pop-up, or by the game losing focus), so the child let go of nothing. By default
+    /// it is let go where it is.
+    virtual void TakenAway(Vec2 screenPoint) { LetGo(screenPoint); }
 
     Ref<ScrollRect> list;
 

@@ -81,6 +81,11 @@ void PuzzleItem::LetGo(Vec2 screenPoint)
     PlaySound(Sound::PieceUsed);
 }
 
+void PuzzleItem::TakenAway(Vec2)
+{
+    StartRoutine(this, FlyBack());
+}
+
 Routine PuzzleItem::FlyBack()
 {
     const float leftEdge = effects->Need<RectTransform>()->LocalRect().min.x;

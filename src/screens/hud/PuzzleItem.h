@@ -19,6 +19,8 @@ private:
     void OnTouch(Touch) override;
     bool TryPullOut(Vec2 movement) override;
     void LetGo(Vec2 screenPoint) override;
+    /// It goes back to the bag: what lies behind a pop-up or the loading screen is not to be used unseen.
+    void TakenAway(Vec2 screenPoint) override;
     Routine FlyBack();
 
     Ref<PuzzleBag> bag;
