@@ -1,6 +1,7 @@
 #include "support/PlayroomTest.h"
 
 #include "behaviours/TamuDraggerDecorator.h"
+#include "behaviours/TamuDropperCatcher.h"
 #include "holders/TamuHolderDecorator.h"
 #include "interact/UnitMotion.h"
 
@@ -86,6 +87,25 @@ TEST_F(DragTest, AFallBouncesOnceAndStopsWhenItIsCaught)
     Wait(1);
     EXPECT_NEAR(FootOf(ball).y, 3, 0.001f);
     EXPECT_FALSE(ball.Carrier());
+}
+
+TEST_F(DragTest, ALandingIsOnTheNearestEdgeAboveOrBelowElseOnTheNearestCorner)
+{
+    const auto* tray = Unit("tray").As<TamuDropperCatcherBehaviourDecoratorBase>();
+    const Rect rim = tray->DropperHolderArea->Bounds();
+    const Vec2 low = rim.min, high = rim.Max();
+    const float middle = rim.Center().x;
+    const struct {
+        Vec2 from, lands;
+    } cases[] = {
+        {{middle, high.y + 3}, {middle, high.y}},
+        {{middle, low.y - 3}, {middle, low.y}},
+        {{low.x - 1, high.y + 0.5f}, {low.x, high.y}},
+        {{high.x + 1, low.y - 0.5f}, {high.x, low.y}},
+    };
+    for (const auto& [from, lands] : cases)
+        EXPECT_NEAR(glm::distance(tray->GetTheLatestPointByDropper(from), lands), 0, 0.001f)
+            << "from " << from.x << "," << from.y;
 }
 
 TEST_F(DragTest, EachThingHasItsOwnFallOntoATableEvenIfThatMoves)
