@@ -1,5 +1,6 @@
 #include "holders/SeatHolders.h"
 
+#include "engine/core/Log.h"
 #include "holders/TamuHolderRoleNew.h"
 #include "interact/UnitMotion.h"
 
@@ -56,6 +57,7 @@ Node* TamuHolderReplacedOnce::SetPlacerOnHolder(const RaycastHit2D& hit, TamuPla
 void TamuHolderReplacedOnce::RemovePlacer(TamuPlacerDecoratorBase& placer)
 {
     TamuHolderUntouchable::RemovePlacer(placer);
+    Log::Debug("人物设置为站立状态");
     SetRoleAsStandupPos(placer.UnitIndex());
 }
 

@@ -27,8 +27,10 @@ TamuHolderDecorator::TamuHolderDecorator(BehaviourArgs& args)
     OnOwn(EGameEvent::HOLDER_ROLLBACK_INIT_PLACER, &TamuHolderDecorator::RollbackUnitInternal);
     Listen(EGameEvent::START_MOVE_PLACER_FROM_HOLDER, this, [this](TamuIndex leaving, TamuIndex holder) {
         auto* placer = holder == UnitIndex() ? LayerOf<TamuPlacerDecoratorBase>(leaving) : nullptr;
-        if (placer && placer->PlacerHolder() == this)
+        if (placer && placer->PlacerHolder() == this) {
             placer->SetHolder(nullptr);
+            Log::Debug("{} 移除了 {}", TamuUnitCfg().unitName, placer->TamuUnitCfg().unitName);
+        }
     });
 }
 

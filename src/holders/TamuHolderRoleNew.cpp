@@ -2,6 +2,7 @@
 
 #include "behaviours/Eatables.h"
 #include "config/DataManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/Extensions.h"
 #include "framework/GameConfig.h"
@@ -46,7 +47,10 @@ void TamuHolderRoleNew::ListenForPoses()
     RoleBody* body = DollBody();
     OnOwn(EGameEvent::START_MOVE_DRAGGER, [body] { body->StartDragRole(); });
     OnOwn(EGameEvent::DRAGGER_MOVE_END, [body] { body->EndDragRole(); });
-    OnOwn(EGameEvent::TRY_SET_ROLE_AS_SEATED_STATE, [body] { body->SetAsSeatedState(); });
+    OnOwn(EGameEvent::TRY_SET_ROLE_AS_SEATED_STATE, [this, body] {
+        body->SetAsSeatedState();
+        Log::Debug("{} 坐下了", TamuRoleCfg.name);
+    });
     OnOwn(EGameEvent::TRY_SET_ROLE_STAND_FROM_SEATED_STATE, [body] { body->StandupFromSeatedState(); });
     OnOwn(EGameEvent::UPDATE_SPECIFIC_ROLE_INERTIA_STATE, [body](bool swings) { body->ifOpenInertia = swings; });
     Listen(EGameEvent::UPDATE_ROLE_MOVE_WITH_INERTIA_STATE, this, [this, body](AbsTamuScene* scene, bool swings) {
@@ -243,6 +247,7 @@ void TamuHolderRoleNew::RemovePlacer(TamuPlacerDecoratorBase& placer)
     if (&placer == Clothes) {
         Clothes = nullptr;
         RoleUnitView().TakeOffClothes();
+        Log::Debug("{}脱了衣服 {}", TamuRoleCfg.name, placer.TamuUnitCfg().unitName);
     } else if (&placer == Headwear) {
         Headwear = nullptr;
         Dispatch(EGameEvent::ROLE_TAKEOFF_HEADWEAR, {UnitIndex(), placer.UnitIndex()});
