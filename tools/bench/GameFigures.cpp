@@ -38,7 +38,7 @@ constexpr float PlaySecondsInEachScene = 15;
 constexpr float DragSeconds = 10;
 constexpr float DragRadius = 120;
 constexpr float DragTurnSeconds = 2;
-constexpr int LongPlayMinutes = 20;
+constexpr int LongPlayMinutes = 60;
 
 constexpr double EnteringLimitMs = 100, LogicLimitMs = 16;
 constexpr double BusyLogicLimitMs = 1, DrawCallLimit = 30, ResidentLimitMb = 450;
