@@ -7,7 +7,6 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
-#include <future>
 #include <random>
 #include <thread>
 #include <utility>
@@ -34,12 +33,21 @@ std::int64_t Calendar()
     return std::chrono::system_clock::now().time_since_epoch() / std::chrono::milliseconds(1);
 }
 
+/// What the first frame need not wait for: the window's icon, which is cut from a whole atlas page, and the sound
+/// device, which takes about as long to find as the graphics. The logo's tune starts well after this.
+void AfterTheFirstFrame(Application& game)
+{
+    game.window.SetIcon("common/icon");
+    if (auto sound = OpenAudioDevice())
+        Engine::Provide(std::move(sound));
+}
+
 void Play(Application& game)
 {
     // Half a step in hand keeps a display of about 60 Hz at one step a frame, whichever way its timing jitters.
     constexpr Steps inHand(0.5);
     Steps owed = Steps(1) + inHand;
-    bool iconSet = false;
+    bool started = false;
     for (auto last = Clock::now(); !game.engine.IsQuitting();) {
         const auto now = Clock::now();
         owed = std::min<Steps>(owed + (now - std::exchange(last, now)), Steps(MostStepsAtOnce) + inHand);
@@ -53,9 +61,8 @@ void Play(Application& game)
             game.engine.Step(seen && owed < Steps(2));
         if (seen)
             game.window.Present();
-        // The icon is cut from a whole atlas page, which the first frame need not wait for.
-        if (!std::exchange(iconSet, true))
-            game.window.SetIcon("common/icon");
+        if (!std::exchange(started, true))
+            AfterTheFirstFrame(game);
     }
 }
 
@@ -78,12 +85,8 @@ int main(int argc, char** argv)
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
-        // Looking for a sound device takes about as long as the window's graphics, so the two are done side by side.
-        auto opening = std::async(std::launch::async, OpenAudioDevice);
         Application game(options);
         Engine::Provide<ILinkOpener>(std::make_unique<DesktopLinkOpener>());
-        if (auto sound = opening.get())
-            Engine::Provide(std::move(sound));
         Play(game);
     } catch (const StartupError& error) {
         fmt::print(stderr, "confetti: {}\n", error.what());
