@@ -161,6 +161,8 @@ void PlayLong(Stage& stage)
             if (minutes == 1)
                 afterFirstMinute = playtest::ResidentMb();
             playtest::Monkey(stage, 60);
+            // The stage keeps every step's timing, which would be weighed with the game's memory.
+            stage.TakeTimings();
         }
     } catch (const playtest::Failure& failure) {
         fmt::print("  the play stopped after {} minutes: {}\n", minutes, failure.what());
