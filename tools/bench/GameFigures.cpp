@@ -48,6 +48,8 @@ struct SceneFigures {
     Scene scene;
     std::size_t units = 0, sprites = 0;
     double longestEnteringMs = 0, longestLogicMs = 0;
+    /// What the game's thread itself spent on that longest step.
+    double longestLogicCpuMs = 0;
 };
 
 std::size_t SpritesShown()
@@ -86,7 +88,11 @@ SceneFigures FirstVisit(Stage& stage, const Scene& scene)
     figures.sprites = SpritesShown();
 
     playtest::Monkey(stage, PlaySecondsInEachScene);
-    figures.longestLogicMs = Percentile(stage.TakeTimings().stepMs, 100);
+    const playtest::Timings timings = stage.TakeTimings();
+    if (const auto longest = std::ranges::max_element(timings.stepMs); longest != timings.stepMs.end()) {
+        figures.longestLogicMs = *longest;
+        figures.longestLogicCpuMs = timings.stepCpuMs[static_cast<std::size_t>(longest - timings.stepMs.begin())];
+    }
     return figures;
 }
 
@@ -191,16 +197,16 @@ void MeasureGame(const Timing& floorDrawing)
     fmt::print(
         "\nEach scene, entered for the first time and {:.0f} s on, then {:.0f} s of random fingers, all drawn:\n",
         SettlingSeconds, PlaySecondsInEachScene);
-    fmt::print("  {:<20}{:>6}{:>9}{:>20}{:>26}\n", "", "units", "sprites", "longest step, ms",
-               "longest logic after, ms");
+    fmt::print("  {:<20}{:>6}{:>9}{:>20}{:>26}{:>16}\n", "", "units", "sprites", "longest step, ms",
+               "longest logic after, ms", "its own cpu");
     std::vector<SceneFigures> all;
     for (const Scene& scene : Scenes) {
         const SceneFigures figures = all.emplace_back(FirstVisit(stage, scene));
-        fmt::print("  {:<20}{:>6}{:>9}{:>11.2f} of {:<3.0f}{}{:>13.2f} of {:<3.0f}{}\n",
+        fmt::print("  {:<20}{:>6}{:>9}{:>11.2f} of {:<3.0f}{}{:>13.2f} of {:<3.0f}{}{:>10.2f}\n",
                    fmt::format("{} {}", scene.id, scene.name), figures.units, figures.sprites,
                    figures.longestEnteringMs, EnteringLimitMs,
                    figures.longestEnteringMs > EnteringLimitMs ? " OVER" : "     ", figures.longestLogicMs,
-                   LogicLimitMs, figures.longestLogicMs > LogicLimitMs ? " OVER" : "");
+                   LogicLimitMs, figures.longestLogicMs > LogicLimitMs ? " OVER" : "     ", figures.longestLogicCpuMs);
     }
     fmt::print("\nOnce all seven scenes have been entered, with software GL:\n");
     PrintFigure("resident memory", playtest::ResidentMb(), ResidentLimitMb, "MB");

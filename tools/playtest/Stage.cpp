@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace confetti::playtest {
 namespace {
@@ -21,6 +22,13 @@ double Milliseconds(Work work)
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ThreadCpuMilliseconds()
+{
+    timespec spent{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
 }
 
 class LinkRecorder final : public ILinkOpener {
@@ -58,7 +66,9 @@ Stage::~Stage()
 void Stage::Step(int count)
 {
     while (count-- > 0) {
+        const double cpuBefore = ThreadCpuMilliseconds();
         timings.stepMs.push_back(Milliseconds([this] { game->engine.Step(); }));
+        timings.stepCpuMs.push_back(ThreadCpuMilliseconds() - cpuBefore);
         if (auto* audio = Engine::Find<AudioModule>(); audio && !std::exchange(listening, true))
             audio->SoundStarted.Add(this, [this](int id) { sounds.insert(id); });
         if (drawEveryStep)

@@ -16,6 +16,9 @@ struct StageOptions {
 /// How long the steps took since it was last asked.
 struct Timings {
     std::vector<double> stepMs, drawMs;
+    /// What this thread itself spent on each step's logic. Far less than stepMs, a step waited: on the machine, or on
+    /// something that it asked for.
+    std::vector<double> stepCpuMs;
     int mostDrawCalls = 0;
 };
 
