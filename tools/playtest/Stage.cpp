@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <thread>
 
 namespace confetti::playtest {
 namespace {
@@ -66,6 +67,7 @@ Stage::~Stage()
 void Stage::Step(int count)
 {
     while (count-- > 0) {
+        const auto start = std::chrono::steady_clock::now();
         const double cpuBefore = ThreadCpuMilliseconds();
         timings.stepMs.push_back(Milliseconds([this] { game->engine.Step(); }));
         timings.stepCpuMs.push_back(ThreadCpuMilliseconds() - cpuBefore);
@@ -73,6 +75,10 @@ void Stage::Step(int count)
             audio->SoundStarted.Add(this, [this](int id) { sounds.insert(id); });
         if (drawEveryStep)
             TimeDrawing();
+        // An answer comes in real time, which the steps would outrun: while one is awaited, a step lasts as long as
+        // it does in the game.
+        if (Web::AnyUnderWay())
+            std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / Time::StepsPerSecond));
         if (!errors.empty())
             throw Failure("expected no error, found \"{}\" in the log", errors.front());
     }

@@ -4,14 +4,21 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace confetti::Web {
+namespace {
+
+std::vector<std::weak_ptr<WebRequest>> sent;
+
+}
 
 WebRequestPtr Get(std::string url, float timeoutSeconds)
 {
     const auto request = std::make_shared<WebRequest>(WebRequest{std::move(url), timeoutSeconds});
     if (auto* client = Engine::Find<IWebClient>()) {
         client->Send(request);
+        sent.push_back(request);
     } else {
         request->isDone = true;
         request->error = "there is no network";
@@ -23,6 +30,15 @@ Routine Finished(WebRequestPtr request)
 {
     while (!request->isDone)
         co_await NextFrame();
+}
+
+bool AnyUnderWay()
+{
+    std::erase_if(sent, [](const std::weak_ptr<WebRequest>& request) {
+        const WebRequestPtr held = request.lock();
+        return !held || held->isDone;
+    });
+    return !sent.empty();
 }
 
 bool OpenLink(const std::string& url)

@@ -40,6 +40,8 @@ namespace Web {
 /// Without a client the request has failed already.
 WebRequestPtr Get(std::string url, float timeoutSeconds = 15);
 Routine Finished(WebRequestPtr request);
+/// Whether a request that is still held waits for its answer.
+bool AnyUnderWay();
 
 /// Opens http, https and market links and nothing else, since addresses also come from feeds.
 bool OpenLink(const std::string& url);

@@ -42,5 +42,20 @@ TEST_F(System, OnlyWebAndStoreLinksAreOpened)
         EXPECT_FALSE(Web::OpenLink(link)) << link;
 }
 
+TEST_F(System, ARequestIsUnderWayWhileItIsHeldAndUnanswered)
+{
+    struct Keeping : IWebClient {
+        void Send(const WebRequestPtr&) override {}
+    };
+    EXPECT_FALSE(Web::AnyUnderWay());
+    Engine::Provide<IWebClient>(std::make_unique<Keeping>());
+    WebRequestPtr answered = Web::Get("http://a.example"), dropped = Web::Get("http://b.example");
+    EXPECT_TRUE(Web::AnyUnderWay());
+    answered->isDone = true;
+    EXPECT_TRUE(Web::AnyUnderWay());
+    dropped.reset();
+    EXPECT_FALSE(Web::AnyUnderWay());
+}
+
 }
 }
