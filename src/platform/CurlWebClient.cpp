@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 
 #include <curl/curl.h>
 
@@ -156,7 +157,7 @@ public:
             return static_cast<void>(transfers.emplace_back(*curl, multi, request));
         waiting.push_back(request);
         if (!opening.valid() && !unusable)
-            opening = std::async(std::launch::async, &CurlLibrary::Open, libraryName);
+            opening = opener.Run([name = libraryName] { return CurlLibrary::Open(name); });
     }
 
 private:
@@ -201,6 +202,8 @@ private:
     /// What was sent before the library was open.
     std::vector<std::weak_ptr<WebRequest>> waiting;
     std::list<Transfer> transfers;
+    /// The library is opened on a thread of its own, which reads it from the disk.
+    Workers opener{1};
 };
 
 }

@@ -181,7 +181,7 @@ Atlas::Page* Atlas::Want(const Texture* texture)
 
     const ImageDecoder* decoder = Engine::Find<ImageDecoder>();
     if (decoder && !texture->Id() && !page.unreadable && !page.decoding.valid())
-        page.decoding = std::async(std::launch::async, [decoder, path = Resources::FilePath(texture->File())] {
+        page.decoding = decoders.Run([decoder, path = Resources::FilePath(texture->File())] {
             return decoder->Decode(Files::Read(path).value_or(""));
         });
     return &page;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/Workers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <future>
 #include <map>
 #include <optional>
@@ -57,6 +59,8 @@ private:
     std::map<std::string, Page> pages;
     std::map<std::string, std::vector<Page*>> warm;
     int frame = 0;
+    /// As many as the cores, since decoding only reckons.
+    Workers decoders{static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 8u))};
 };
 
 }

@@ -9,7 +9,10 @@
 namespace confetti::Web {
 namespace {
 
-std::vector<std::weak_ptr<WebRequest>> sent;
+/// What was handed to the client, until it is answered or let go.
+struct Sent {
+    std::vector<std::weak_ptr<WebRequest>> requests;
+};
 
 }
 
@@ -18,7 +21,7 @@ WebRequestPtr Get(std::string url, float timeoutSeconds)
     const auto request = std::make_shared<WebRequest>(WebRequest{std::move(url), timeoutSeconds});
     if (auto* client = Engine::Find<IWebClient>()) {
         client->Send(request);
-        sent.push_back(request);
+        Engine::System<Sent>().requests.push_back(request);
     } else {
         request->isDone = true;
         request->error = "there is no network";
@@ -34,11 +37,14 @@ Routine Finished(WebRequestPtr request)
 
 bool AnyUnderWay()
 {
-    std::erase_if(sent, [](const std::weak_ptr<WebRequest>& request) {
+    Sent* sent = Engine::Find<Sent>();
+    if (!sent)
+        return false;
+    std::erase_if(sent->requests, [](const std::weak_ptr<WebRequest>& request) {
         const WebRequestPtr held = request.lock();
         return !held || held->isDone;
     });
-    return !sent.empty();
+    return !sent->requests.empty();
 }
 
 bool OpenLink(const std::string& url)

@@ -2,6 +2,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/core/Workers.h"
 #include "engine/core/World.h"
 #include "support/EngineTest.h"
 
@@ -165,6 +166,51 @@ TEST(Data, HostileTextReadsAsAbsent)
 {
     for (const std::string& text : {std::string("{\"a\":"), std::string("\xff\xfe"), std::string(100'000, '[')})
         EXPECT_EQ(Data::Parse(text)["a"][0].Int(5), 5);
+}
+
+TEST(Workers, NoMoreRunAtOnceThanAllowed)
+{
+    std::atomic<int> running = 0, most = 0;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<std::future<int>> results;
+    Workers workers(2);
+    for (int job = 0; job < 5; ++job)
+        results.push_back(workers.Run([&, job] {
+            most = std::max(most.load(), ++running);
+            released.wait();
+            --running;
+            return job;
+        }));
+    while (running < 2)
+        std::this_thread::yield();
+    release.set_value();
+    for (int job = 0; job < 5; ++job)
+        EXPECT_EQ(results[job].get(), job);
+    EXPECT_EQ(most, 2);
+}
+
+TEST(Workers, LettingGoFinishesWhatHasBegunAndDropsWhatWaits)
+{
+    std::promise<std::shared_future<int>> handOver;
+    std::shared_future<int> waiting;
+    std::future<int> begun;
+    std::atomic<bool> started = false;
+    {
+        Workers workers(1);
+        // The one thread is kept busy until the job behind it has been dropped.
+        begun = workers.Run([&started, next = handOver.get_future()]() mutable {
+            started = true;
+            next.get().wait();
+            return 1;
+        });
+        waiting = workers.Run([] { return 2; }).share();
+        handOver.set_value(waiting);
+        while (!started)
+            std::this_thread::yield();
+    }
+    EXPECT_EQ(begun.get(), 1);
+    EXPECT_THROW(waiting.get(), std::future_error);
 }
 
 }
