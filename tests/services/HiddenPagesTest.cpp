@@ -23,6 +23,12 @@ struct Shape {
     const char* name;
 };
 
+/// For the name of each case.
+void PrintTo(const Shape& shape, std::ostream* out)
+{
+    *out << shape.name;
+}
+
 /// The pages that no touch reaches yet, opened by hand on a drawn screen of each shape. With CONFETTI_SHOTS set to a
 /// folder, each is saved there to be looked at.
 class HiddenPages : public StandInTest, public testing::WithParamInterface<Shape> {

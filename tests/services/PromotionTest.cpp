@@ -488,6 +488,11 @@ struct Margins {
     float margin;
 };
 
+void PrintTo(const Margins& margins, std::ostream* out)
+{
+    *out << margins.width << " px, " << margins.margin;
+}
+
 class DetailPageMargins : public StandInTest, public testing::WithParamInterface<Margins> {
 protected:
     DetailPageMargins() : StandInTest(GetParam().width) {}
