@@ -158,6 +158,7 @@ TEST_F(SavesTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain)
     ASSERT_EQ(mkdir(PathOf("Player.dat.tmp").c_str(), 0700), 0);
     Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, 11);
     EXPECT_EQ(ReadSave("Player.dat"), before);
+    Step();
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("Player.dat")));
 
     rmdir(PathOf("Player.dat.tmp").c_str());
@@ -172,6 +173,8 @@ TEST_F(SavesTest, TheGameStartsWithoutAFolderToWriteTo)
     ASSERT_TRUE(Files::Write(dataFolder.path, "a file is in the way"));
     Start();
     EXPECT_EQ(Player().enterGameTimes, 1);
+    Files::Settle();
+    Step();
     EXPECT_THAT(warnings, testing::Contains(HasSubstr("cannot write")));
 }
 

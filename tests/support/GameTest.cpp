@@ -57,6 +57,7 @@ void GameTest::Tap(const Node* node)
 
 std::optional<std::string> GameTest::ReadSave(const std::string& name) const
 {
+    Files::Settle();
     return Files::Read(dataFolder.path + "/" + name);
 }
 

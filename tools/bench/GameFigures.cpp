@@ -48,9 +48,18 @@ struct SceneFigures {
     Scene scene;
     std::size_t units = 0, sprites = 0;
     double longestEnteringMs = 0, longestLogicMs = 0;
-    /// What the game's thread itself spent on that longest step.
+    /// What the game's thread itself spent on that longest step, and its longest part.
     double longestLogicCpuMs = 0;
+    Phase longestLogicPhase = Phase::Input;
 };
+
+std::string_view PhaseName(Phase phase)
+{
+    static constexpr std::string_view Names[] = {"input",  "answers",   "starts",  "updates",      "routines",
+                                                 "tweens", "animation", "drawing", "end of frame", "clean-up"};
+    static_assert(std::size(Names) == static_cast<std::size_t>(Phase::Count));
+    return Names[static_cast<std::size_t>(phase)];
+}
 
 std::size_t SpritesShown()
 {
@@ -91,7 +100,9 @@ SceneFigures FirstVisit(Stage& stage, const Scene& scene)
     const playtest::Timings timings = stage.TakeTimings();
     if (const auto longest = std::ranges::max_element(timings.stepMs); longest != timings.stepMs.end()) {
         figures.longestLogicMs = *longest;
-        figures.longestLogicCpuMs = timings.stepCpuMs[static_cast<std::size_t>(longest - timings.stepMs.begin())];
+        const auto step = static_cast<std::size_t>(longest - timings.stepMs.begin());
+        figures.longestLogicCpuMs = timings.stepCpuMs[step];
+        figures.longestLogicPhase = timings.slowestPhase[step];
     }
     return figures;
 }
@@ -197,16 +208,17 @@ void MeasureGame(const Timing& floorDrawing)
     fmt::print(
         "\nEach scene, entered for the first time and {:.0f} s on, then {:.0f} s of random fingers, all drawn:\n",
         SettlingSeconds, PlaySecondsInEachScene);
-    fmt::print("  {:<20}{:>6}{:>9}{:>20}{:>26}{:>16}\n", "", "units", "sprites", "longest step, ms",
-               "longest logic after, ms", "its own cpu");
+    fmt::print("  {:<20}{:>6}{:>9}{:>20}{:>26}{:>16}   {}\n", "", "units", "sprites", "longest step, ms",
+               "longest logic after, ms", "its own cpu", "mostly in");
     std::vector<SceneFigures> all;
     for (const Scene& scene : Scenes) {
         const SceneFigures figures = all.emplace_back(FirstVisit(stage, scene));
-        fmt::print("  {:<20}{:>6}{:>9}{:>11.2f} of {:<3.0f}{}{:>13.2f} of {:<3.0f}{}{:>10.2f}\n",
+        fmt::print("  {:<20}{:>6}{:>9}{:>11.2f} of {:<3.0f}{}{:>13.2f} of {:<3.0f}{}{:>10.2f}   {}\n",
                    fmt::format("{} {}", scene.id, scene.name), figures.units, figures.sprites,
                    figures.longestEnteringMs, EnteringLimitMs,
                    figures.longestEnteringMs > EnteringLimitMs ? " OVER" : "     ", figures.longestLogicMs,
-                   LogicLimitMs, figures.longestLogicMs > LogicLimitMs ? " OVER" : "     ", figures.longestLogicCpuMs);
+                   LogicLimitMs, figures.longestLogicMs > LogicLimitMs ? " OVER" : "     ", figures.longestLogicCpuMs,
+                   PhaseName(figures.longestLogicPhase));
     }
     fmt::print("\nOnce all seven scenes have been entered, with software GL:\n");
     PrintFigure("resident memory", playtest::ResidentMb(), ResidentLimitMb, "MB");

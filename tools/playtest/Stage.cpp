@@ -32,6 +32,15 @@ double ThreadCpuMilliseconds()
     return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) / 1e6;
 }
 
+Phase SlowestPhase(const Engine& engine)
+{
+    Phase slowest = Phase::Input;
+    for (int phase = 0; phase < static_cast<int>(Phase::Count); ++phase)
+        if (engine.Milliseconds(static_cast<Phase>(phase)) > engine.Milliseconds(slowest))
+            slowest = static_cast<Phase>(phase);
+    return slowest;
+}
+
 class LinkRecorder final : public ILinkOpener {
 public:
     explicit LinkRecorder(std::vector<std::string>& links) : links(links) {}
@@ -71,6 +80,7 @@ void Stage::Step(int count)
         const double cpuBefore = ThreadCpuMilliseconds();
         timings.stepMs.push_back(Milliseconds([this] { game->engine.Step(); }));
         timings.stepCpuMs.push_back(ThreadCpuMilliseconds() - cpuBefore);
+        timings.slowestPhase.push_back(SlowestPhase(game->engine));
         if (auto* audio = Engine::Find<AudioModule>(); audio && !std::exchange(listening, true))
             audio->SoundStarted.Add(this, [this](int id) { sounds.insert(id); });
         if (drawEveryStep)

@@ -19,6 +19,8 @@ struct Timings {
     /// What this thread itself spent on each step's logic. Far less than stepMs, a step waited: on the machine, or on
     /// something that it asked for.
     std::vector<double> stepCpuMs;
+    /// The phase that took longest in each step.
+    std::vector<Phase> slowestPhase;
     int mostDrawCalls = 0;
 };
 

@@ -75,8 +75,11 @@ int Live(const StageOptions& options, std::span<const Line> lines, bool dies)
             return 1;
         }
     }
-    if (dies)
+    // It dies once its saves are on the disk; those of every moment before are tried apart.
+    if (dies) {
+        Files::Settle();
         _exit(0);
+    }
     return 0;
 }
 

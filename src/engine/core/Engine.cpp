@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 
@@ -55,10 +56,18 @@ Engine& Engine::Get()
 void Engine::Step(bool draw)
 {
     ++frame;
-    for (const Signal<>& phase : phases)
-        if (draw || &phase != &On(Phase::Draw))
-            phase();
+    auto start = std::chrono::steady_clock::now();
+    const auto lap = [&start] {
+        const auto now = std::chrono::steady_clock::now();
+        return std::chrono::duration<double, std::milli>(now - std::exchange(start, now)).count();
+    };
+    for (std::size_t phase = 0; phase < phases.size(); ++phase) {
+        if (draw || phase != static_cast<std::size_t>(Phase::Draw))
+            phases[phase]();
+        phaseMs[phase] = lap();
+    }
     FreeRetired();
+    phaseMs[static_cast<std::size_t>(Phase::Cleanup)] += lap();
 }
 
 void Engine::Post(std::function<void()> answer)

@@ -60,6 +60,8 @@ public:
     /// Runs one step of 1/60 s. Without `draw` the drawing phase is left out.
     void Step(bool draw = false);
     Signal<>& On(Phase phase) { return phases[static_cast<std::size_t>(phase)]; }
+    /// How long each phase of the last step took, in milliseconds; freeing what was retired counts as clean-up.
+    double Milliseconds(Phase phase) const { return phaseMs[static_cast<std::size_t>(phase)]; }
     int Frame() const { return frame; }
 
     /// Queues a platform's answer for the next Answers phase. Any thread may call it.
@@ -91,6 +93,7 @@ private:
 
     EngineOptions options;
     std::array<Signal<>, static_cast<std::size_t>(Phase::Count)> phases;
+    std::array<double, static_cast<std::size_t>(Phase::Count)> phaseMs{};
     std::unique_ptr<Mailbox> mailbox;
     std::vector<std::unique_ptr<Object>> retired;
     std::vector<void (*)()> destroyers;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -21,6 +22,40 @@ bool WriteSynced(const std::string& path, std::string_view bytes)
     return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
            std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
 }
+
+/// What went wrong, if anything.
+std::optional<std::string> Replace(const std::string& path, std::string_view bytes)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+
+    const std::string temporary = path + ".tmp";
+    if (!WriteSynced(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::string failure = fmt::format("cannot write {}: {}", path, std::strerror(errno));
+        unlink(temporary.c_str());
+        return failure;
+    }
+    // The new name is safe from a power cut only once its folder is on the disk too.
+    if (const File listing{std::fopen(folder.c_str(), "r")})
+        fsync(fileno(listing.get()));
+    return std::nullopt;
+}
+
+/// The one thread that writes what is asked of WriteLater, in turn.
+struct Writer {
+    ~Writer() { Settle(); }
+
+    void Settle()
+    {
+        for (const std::future<void>& write : pending)
+            write.wait();
+        pending.clear();
+    }
+
+    std::vector<std::future<void>> pending;
+    Workers thread{1};
+};
 
 }
 
@@ -51,20 +86,28 @@ std::optional<std::string> Read(const std::string& path)
 
 bool Write(const std::string& path, std::string_view bytes)
 {
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    const std::optional<std::string> failure = Replace(path, bytes);
+    if (failure)
+        Log::Warning("{}", *failure);
+    return !failure;
+}
 
-    const std::string temporary = path + ".tmp";
-    if (!WriteSynced(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        Log::Warning("cannot write {}: {}", path, std::strerror(errno));
-        unlink(temporary.c_str());
-        return false;
-    }
-    // The new name is safe from a power cut only once its folder is on the disk too.
-    if (const File listing{std::fopen(folder.c_str(), "r")})
-        fsync(fileno(listing.get()));
-    return true;
+void WriteLater(const std::string& path, std::string bytes)
+{
+    Writer& writer = Engine::System<Writer>();
+    std::erase_if(writer.pending, [](const std::future<void>& write) {
+        return write.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    writer.pending.push_back(writer.thread.Run([&engine = Engine::Get(), path, bytes = std::move(bytes)] {
+        if (std::optional<std::string> failure = Replace(path, bytes))
+            engine.Post([failure = std::move(*failure)] { Log::Warning("{}", failure); });
+    }));
+}
+
+void Settle()
+{
+    if (Writer* writer = Engine::Find<Writer>())
+        writer->Settle();
 }
 
 }

@@ -34,7 +34,7 @@ void SetInt(const std::string& key, int value)
 {
     Store& store = Engine::System<Store>();
     store.values[key] = value;
-    Files::Write(store.path, nlohmann::json(store.values).dump());
+    Files::WriteLater(store.path, nlohmann::json(store.values).dump());
 }
 
 }

@@ -173,6 +173,7 @@ template <class Record>
 SaveDataBase<Record> AbsSaveDataHandler<Record>::LoadDataFromFile()
 {
     const std::string path = Files::DataFolder() + Format<Record>::file;
+    Files::Settle();
     if (!Files::Exists(path))
         return {};
     Log::Debug("loading {}", path);
@@ -194,7 +195,7 @@ void AbsSaveDataHandler<Record>::SaveToFile(const SaveDataBase<Record>& data)
     const std::string path = Files::DataFolder() + Format<Record>::file;
     blocked = blocked && !SetAside(path);
     if (!blocked)
-        Files::Write(path, Encode(data).dump());
+        Files::WriteLater(path, Encode(data).dump());
 }
 
 template class AbsSaveDataHandler<PlayerSaveData>;

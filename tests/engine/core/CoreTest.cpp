@@ -168,6 +168,16 @@ TEST(Data, HostileTextReadsAsAbsent)
         EXPECT_EQ(Data::Parse(text)["a"][0].Int(5), 5);
 }
 
+TEST_F(Core, EachPhaseOfAStepIsTimed)
+{
+    Object owner;
+    engine.On(Phase::Tweens).Add(&owner, [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+    Step();
+    EXPECT_GE(engine.Milliseconds(Phase::Tweens), 20);
+    EXPECT_LT(engine.Milliseconds(Phase::Routines), 20);
+    EXPECT_LT(engine.Milliseconds(Phase::Animation), 20);
+}
+
 TEST(Workers, NoMoreRunAtOnceThanAllowed)
 {
     std::atomic<int> running = 0, most = 0;

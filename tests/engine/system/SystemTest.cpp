@@ -27,6 +27,7 @@ TEST_F(System, PreferencesKeepWhatIsOnTheDisk)
     Files::Write(file, R"({"old": 4, "odd": []})");
     Preferences::SetInt("new", 1);
     EXPECT_EQ(Preferences::GetInt("odd", 9), 9);
+    Files::Settle();
     EXPECT_EQ(Files::Read(file), R"({"new":1,"old":4})");
 }
 
