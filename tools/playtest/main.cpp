@@ -89,7 +89,10 @@ bool Passes(const StageOptions& options, std::span<const Line> lines, bool dies)
     const pid_t child = fork();
     if (child == 0) {
         try {
-            std::exit(Live(options, lines, dies));
+            const int result = Live(options, lines, dies);
+            if (result == 0)
+                fmt::print(stderr, "played to the end\n");
+            std::exit(result);
         } catch (const std::runtime_error& error) {
             fmt::print(stderr, "playtest: {}\n", error.what());
             _exit(1);

@@ -86,6 +86,7 @@ std::optional<std::string> Read(const std::string& path)
 
 bool Write(const std::string& path, std::string_view bytes)
 {
+    Settle();
     const std::optional<std::string> failure = Replace(path, bytes);
     if (failure)
         Log::Warning("{}", *failure);

@@ -14,7 +14,8 @@ bool Exists(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
 
 /// Replaces the file so that, whenever the game or the machine dies, it holds all of the old bytes or all of the new.
-/// Makes the folders on the way. A failure is a logged warning and leaves the old file.
+/// Makes the folders on the way. A failure is a logged warning and leaves the old file. It comes after whatever was
+/// asked of WriteLater.
 bool Write(const std::string& path, std::string_view bytes);
 /// Writes as Write does, but on a thread of the engine's, so that a slow disk holds up no step. Files are written in
 /// the order asked, so what is on the disk is always a state that the game was in. A failure is a warning in a later
