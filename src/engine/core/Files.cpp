@@ -42,18 +42,17 @@ std::optional<std::string> Replace(const std::string& path, std::string_view byt
     return std::nullopt;
 }
 
-/// The one thread that writes what is asked of WriteLater, in turn.
+/// The one thread that writes what is asked of WriteLater, in turn, so that the last write done means all are.
 struct Writer {
     ~Writer() { Settle(); }
 
-    void Settle()
+    void Settle() const
     {
-        for (const std::future<void>& write : pending)
-            write.wait();
-        pending.clear();
+        if (last.valid())
+            last.wait();
     }
 
-    std::vector<std::future<void>> pending;
+    std::future<void> last;
     Workers thread{1};
 };
 
@@ -96,13 +95,10 @@ bool Write(const std::string& path, std::string_view bytes)
 void WriteLater(const std::string& path, std::string bytes)
 {
     Writer& writer = Engine::System<Writer>();
-    std::erase_if(writer.pending, [](const std::future<void>& write) {
-        return write.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    });
-    writer.pending.push_back(writer.thread.Run([&engine = Engine::Get(), path, bytes = std::move(bytes)] {
+    writer.last = writer.thread.Run([&engine = Engine::Get(), path, bytes = std::move(bytes)] {
         if (std::optional<std::string> failure = Replace(path, bytes))
             engine.Post([failure = std::move(*failure)] { Log::Warning("{}", failure); });
-    }));
+    });
 }
 
 void Settle()
