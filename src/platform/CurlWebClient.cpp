@@ -83,27 +83,43 @@ public:
     Transfer(const CurlLibrary& curl, CURLM* multi, const WebRequestPtr& request)
         : request(request), curl(curl), multi(multi), easy(curl.easy_init())
     {
-        curl.easy_setopt(easy, CURLOPT_URL, request->url.c_str());
-        curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
-        curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request->timeoutSeconds * 1000));
-        curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        // Otherwise ending a transfer waits for a name look-up that hangs.
-        curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl.easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl.multi_add_handle(multi, easy);
+        // Addresses come from feeds, so a transfer whose limits cannot all be set is not made at all.
+        const bool limited =
+            easy && Set(CURLOPT_URL, request->url.c_str()) && Set(CURLOPT_PROTOCOLS_STR, "http,https") &&
+            Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https") && Set(CURLOPT_FOLLOWLOCATION, 1L) &&
+            Set(CURLOPT_MAXREDIRS, 8L) && Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request->timeoutSeconds * 1000)) &&
+            Set(CURLOPT_NOSIGNAL, 1L) &&
+            // Otherwise ending a transfer waits for a name look-up that hangs.
+            Set(CURLOPT_QUICK_EXIT, 1L) && Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive) &&
+            Set(CURLOPT_WRITEDATA, this);
+        if (!limited) {
+            Log::Warning("{} is not downloaded: {}", request->url, refusal);
+            Refuse();
+            return;
+        }
+        added = curl.multi_add_handle(multi, easy) == CURLM_OK;
+        if (!added)
+            Refuse();
     }
     Transfer(const Transfer&) = delete;
     ~Transfer()
     {
-        curl.multi_remove_handle(multi, easy);
-        curl.easy_cleanup(easy);
+        if (added)
+            curl.multi_remove_handle(multi, easy);
+        if (easy)
+            curl.easy_cleanup(easy);
     }
 
     bool Is(CURL* handle) const { return handle == easy; }
+
+    /// Ends the request as failed without its having been sent.
+    void Refuse()
+    {
+        if (const WebRequestPtr waiting = std::exchange(request, {}).lock()) {
+            waiting->error = refusal;
+            waiting->isDone = true;
+        }
+    }
 
     void Finish(CURLcode result)
     {
@@ -124,6 +140,15 @@ public:
     std::weak_ptr<WebRequest> request;
 
 private:
+    template <typename Value>
+    bool Set(CURLoption option, Value value)
+    {
+        const CURLcode result = curl.easy_setopt(easy, option, value);
+        if (result != CURLE_OK)
+            refusal = curl.easy_strerror(result);
+        return result == CURLE_OK;
+    }
+
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self)
     {
         std::string& body = static_cast<Transfer*>(self)->body;
@@ -134,6 +159,8 @@ private:
     const CurlLibrary& curl;
     CURLM* multi;
     CURL* const easy;
+    bool added = false;
+    std::string refusal = "it cannot be made";
     std::string body;
 };
 
