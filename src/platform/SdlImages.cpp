@@ -1,10 +1,60 @@
 #include "platform/SdlImages.h"
 
+#include "engine/render/ImageHeader.h"
+#include "platform/ImageFiles.h"
+
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include <malloc.h>
+
 namespace confetti {
+namespace {
+
+Surface Load(std::string_view bytes)
+{
+    if (bytes.empty())
+        return nullptr;
+    return Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+}
+
+Surface MakeRgba(int width, int height)
+{
+    return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+}
+
+/// Halves it while it is more than twice the size wanted, and then stretches it the rest of the way, so that every
+/// pixel of the result is a blend of those under it. The first halving also brings it to RGBA, picking one pixel in
+/// four, since a blend needs both sides in one format; that way the picture at its full size is never copied.
+Surface Shrink(Surface picture, ImageHeader wanted)
+{
+    while (picture && (picture->w > 2 * wanted.width || picture->h > 2 * wanted.height)) {
+        Surface half = MakeRgba(std::max(wanted.width, picture->w / 2), std::max(wanted.height, picture->h / 2));
+        const bool sameFormat = picture->format->format == SDL_PIXELFORMAT_RGBA32;
+        if (!half || (sameFormat ? SDL_SoftStretchLinear(picture.get(), nullptr, half.get(), nullptr)
+                                 : SDL_BlitScaled(picture.get(), nullptr, half.get(), nullptr)) != 0)
+            return nullptr;
+        picture = std::move(half);
+    }
+    if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32)
+        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!picture || (picture->w == wanted.width && picture->h == wanted.height))
+        return picture;
+    Surface result = MakeRgba(wanted.width, wanted.height);
+    if (!result || SDL_SoftStretchLinear(picture.get(), nullptr, result.get(), nullptr) != 0)
+        return nullptr;
+    return result;
+}
+
+std::size_t AppendToString(SDL_RWops* stream, const void* bytes, std::size_t size, std::size_t count)
+{
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+    return count;
+}
+
+}
 
 std::optional<Pixels> PixelsOf(Surface surface)
 {
@@ -37,9 +87,49 @@ SdlImageDecoder::~SdlImageDecoder()
 
 std::optional<Pixels> SdlImageDecoder::Decode(std::string_view bytes) const
 {
-    if (bytes.empty())
+    return PixelsOf(Load(bytes));
+}
+
+std::optional<Pixels> SdlImageDecoder::DecodeWithin(std::string_view bytes, int largestSide) const
+{
+    Surface picture = Load(bytes);
+    if (!picture)
         return {};
-    return PixelsOf(Surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE)));
+    const ImageHeader wanted = ImageHeader{picture->w, picture->h}.Within(largestSide);
+    const bool large = picture->w > wanted.width;
+    std::optional<Pixels> pixels = PixelsOf(Shrink(std::move(picture), wanted));
+    // What a large picture took on the way is free now, and goes back to the system rather than stay in the C
+    // library's pools, where a flood of them would pile up.
+    if (large)
+        malloc_trim(0);
+    return pixels;
+}
+
+std::string SdlImageDecoder::EncodePng(const Pixels& pixels) const
+{
+    Pixels copy = pixels;
+    const Surface surface = SurfaceOf(copy);
+    SDL_RWops* stream = surface ? SDL_AllocRW() : nullptr;
+    if (!stream)
+        return {};
+    std::string png;
+    // A stream that only grows the text: the writer needs nothing else of it.
+    stream->type = SDL_RWOPS_UNKNOWN;
+    stream->hidden.unknown.data1 = &png;
+    stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    stream->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+    stream->write = &AppendToString;
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return IMG_SavePNG_RW(surface.get(), stream, SDL_TRUE) == 0 ? png : std::string{};
+}
+
+std::unique_ptr<ImageDecoder> MakeImageDecoder()
+{
+    return std::make_unique<SdlImageDecoder>();
 }
 
 }

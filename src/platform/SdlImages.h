@@ -23,6 +23,8 @@ public:
     ~SdlImageDecoder() override;
 
     std::optional<Pixels> Decode(std::string_view bytes) const override;
+    std::optional<Pixels> DecodeWithin(std::string_view bytes, int largestSide) const override;
+    std::string EncodePng(const Pixels& pixels) const override;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Workers.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -69,14 +70,14 @@ bool Exists(const std::string& path)
     return std::filesystem::exists(path, ignored);
 }
 
-std::optional<std::string> Read(const std::string& path)
+std::optional<std::string> Read(const std::string& path, std::size_t most)
 {
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return std::nullopt;
     std::string bytes;
     char chunk[1 << 16];
-    while (const std::size_t count = std::fread(chunk, 1, sizeof chunk, file.get()))
+    while (const std::size_t count = std::fread(chunk, 1, std::min(sizeof chunk, most - bytes.size()), file.get()))
         bytes.append(chunk, count);
     if (std::ferror(file.get()))
         return std::nullopt;
@@ -92,12 +93,45 @@ bool Write(const std::string& path, std::string_view bytes)
     return !failure;
 }
 
-void WriteLater(const std::string& path, std::string bytes)
+namespace {
+
+/// Does the work in its turn on the writer's thread; what it says went wrong is a warning in a later step.
+void Later(std::function<std::optional<std::string>()> work)
 {
     Writer& writer = Engine::System<Writer>();
-    writer.last = writer.thread.Run([&engine = Engine::Get(), path, bytes = std::move(bytes)] {
-        if (std::optional<std::string> failure = Replace(path, bytes))
+    writer.last = writer.thread.Run([&engine = Engine::Get(), work = std::move(work)] {
+        if (std::optional<std::string> failure = work())
             engine.Post([failure = std::move(*failure)] { Log::Warning("{}", failure); });
+    });
+}
+
+}
+
+void WriteLater(const std::string& path, std::string bytes)
+{
+    Later([path, bytes = std::move(bytes)] { return Replace(path, bytes); });
+}
+
+void RemoveLater(const std::string& path)
+{
+    Later([path]() -> std::optional<std::string> {
+        std::error_code error;
+        if (!std::filesystem::remove(path, error) && error)
+            return fmt::format("cannot remove {}: {}", path, error.message());
+        return std::nullopt;
+    });
+}
+
+void KeepOnlyLater(const std::string& folder, std::vector<std::string> names)
+{
+    std::sort(names.begin(), names.end());
+    Later([folder, names = std::move(names)]() -> std::optional<std::string> {
+        std::error_code error, ignored;
+        for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+             entry.increment(error))
+            if (!std::binary_search(names.begin(), names.end(), entry->path().filename().string()))
+                std::filesystem::remove(entry->path(), ignored);
+        return std::nullopt;
     });
 }
 

@@ -36,6 +36,11 @@ public:
 
     /// A PNG or JPEG file's pixels, as they are stored. Several threads may call it at once.
     virtual std::optional<Pixels> Decode(std::string_view bytes) const = 0;
+    /// The same, made smaller where a side is longer than `largestSide`, keeping its shape. The picture at its full
+    /// size is held only while it shrinks.
+    virtual std::optional<Pixels> DecodeWithin(std::string_view bytes, int largestSide) const = 0;
+    /// A PNG file of the pixels; empty if it cannot be made.
+    virtual std::string EncodePng(const Pixels& pixels) const = 0;
 };
 
 /// The game's typeface, with the Chinese one standing in for what it lacks.

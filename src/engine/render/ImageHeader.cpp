@@ -1,7 +1,12 @@
 #include "engine/render/ImageHeader.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace confetti {
 namespace {
+
+constexpr int LargestBelievableSide = 4096;
 
 int BigEndian16(std::string_view bytes, std::size_t at)
 {
@@ -37,6 +42,22 @@ std::optional<ImageHeader> ImageHeader::Read(std::string_view bytes)
                         : bytes.starts_with("\xff\xd8\xff")    ? ReadJpeg(bytes)
                                                                : std::nullopt;
     return header && header->width > 0 && header->height > 0 ? header : std::nullopt;
+}
+
+bool ImageHeader::IsBelievable() const
+{
+    return width <= LargestBelievableSide && height <= LargestBelievableSide;
+}
+
+ImageHeader ImageHeader::Within(int largestSide) const
+{
+    const int longest = std::max(width, height);
+    if (longest <= largestSide)
+        return *this;
+    const auto side = [longest, largestSide](int length) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<double>(length) * largestSide / longest)));
+    };
+    return {side(width), side(height)};
 }
 
 }

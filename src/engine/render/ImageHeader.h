@@ -10,6 +10,11 @@ struct ImageHeader {
     /// Absent for any other bytes.
     static std::optional<ImageHeader> Read(std::string_view bytes);
 
+    /// Pictures from outside say how big they are, and are not believed beyond a side of 4096.
+    bool IsBelievable() const;
+    /// The size that it has when it is made smaller to fit within `largestSide`, keeping its shape.
+    ImageHeader Within(int largestSide) const;
+
     int width;
     int height;
 };

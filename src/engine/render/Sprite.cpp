@@ -9,19 +9,9 @@
 namespace confetti {
 namespace {
 
-/// Pictures from outside say how big they are, and are not believed beyond this.
-constexpr int LargestSide = 4096;
-
 struct WhitePixel {
     SpritePtr sprite = Sprite::FromPixels({1, 1, {255, 255, 255, 255}});
 };
-
-void Premultiply(Pixels& pixels)
-{
-    for (std::size_t i = 0; i < pixels.rgba.size(); i += 4)
-        for (std::size_t channel = i; channel < i + 3; ++channel)
-            pixels.rgba[channel] = static_cast<std::uint8_t>((pixels.rgba[channel] * pixels.rgba[i + 3] + 127) / 255);
-}
 
 }
 
@@ -52,13 +42,13 @@ SpritePtr Sprite::Named(const Data& path)
 SpritePtr Sprite::Decode(std::string_view bytes)
 {
     const auto header = ImageHeader::Read(bytes);
-    if (!header || header->width > LargestSide || header->height > LargestSide)
+    if (!header || !header->IsBelievable())
         return nullptr;
     const ImageDecoder* decoder = Engine::Find<ImageDecoder>();
     auto pixels = decoder ? decoder->Decode(bytes) : Pixels{header->width, header->height};
     if (!pixels)
         return nullptr;
-    Premultiply(*pixels);
+    pixels->Premultiply();
     return FromPixels(*pixels);
 }
 

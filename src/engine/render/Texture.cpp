@@ -20,6 +20,13 @@ Pixels Pixels::Cut(int x, int y, int partWidth, int partHeight) const
     return part;
 }
 
+void Pixels::Premultiply()
+{
+    for (std::size_t i = 0; i < rgba.size(); i += 4)
+        for (std::size_t channel = i; channel < i + 3; ++channel)
+            rgba[channel] = static_cast<std::uint8_t>((rgba[channel] * rgba[i + 3] + 127) / 255);
+}
+
 Texture::Texture(std::string file) : file(std::move(file))
 {
     std::string start(32, '\0');

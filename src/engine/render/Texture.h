@@ -17,6 +17,8 @@ struct Pixels {
     const std::uint8_t* At(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
     /// A copy of a part, which must lie inside.
     Pixels Cut(int x, int y, int partWidth, int partHeight) const;
+    /// Multiplies each colour by its alpha, as textures hold them.
+    void Premultiply();
 };
 
 /// What the graphics device calls a texture; 0 is none.

@@ -27,7 +27,7 @@ void CPManager::IconItem::OnIconLoaded(SpritePtr icon)
 
 bool CPManager::IconItem::IsFinished() const
 {
-    return IsReady() || cachedFile->State() == LocalFileManager::IconState::NOT_START;
+    return IsReady() || !cachedFile || cachedFile->State() == LocalFileManager::IconState::NOT_START;
 }
 
 CPManager::CPManager()

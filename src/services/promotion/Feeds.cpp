@@ -49,18 +49,26 @@ void Feeds::Request(const Object* owner, const std::string& host, const std::str
         StartRoutine(owner, Await(Web::Get(host + pathAndQuery), std::move(answered)));
 }
 
-Routine Feeds::FetchPicture(std::string url, SpritePtr& picture, std::string* file)
+Routine Feeds::FetchPicture(std::string url, OutsidePicture& picture)
 {
     const WebRequestPtr request = Web::Get(url);
     co_await Web::Finished(request);
-    SpritePtr decoded = Sprite::Decode(request->body);
-    if (!decoded) {
+    OutsidePicture decoded;
+    if (request->Succeeded())
+        co_await OutsidePicture::Decode(std::move(request->body), LargestPictureSide, decoded);
+    if (!decoded.sprite) {
         Log::Warning("could not download file {} : {}", url, request->Succeeded() ? "not a picture" : request->error);
         co_return;
     }
     picture = std::move(decoded);
-    if (file)
-        *file = std::move(request->body);
+}
+
+Routine Feeds::FetchPicture(std::string url, SpritePtr& picture)
+{
+    OutsidePicture fetched;
+    co_await FetchPicture(std::move(url), fetched);
+    if (fetched.sprite)
+        picture = std::move(fetched.sprite);
 }
 
 std::string Feeds::ApplicationId()

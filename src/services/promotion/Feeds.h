@@ -2,7 +2,7 @@
 
 #include "engine/core/Data.h"
 #include "engine/core/Routine.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/OutsidePicture.h"
 
 namespace confetti {
 
@@ -27,9 +27,14 @@ namespace Feeds {
 void Request(const Object* owner, const std::string& host, const std::string& pathAndQuery,
              std::function<void(const std::string&)> answered);
 
-/// Downloads a picture, and the file that it came in if that is wanted. When the request fails or the bytes are no
-/// picture, both are left as they were.
-Routine FetchPicture(std::string url, SpritePtr& picture, std::string* file = nullptr);
+/// The most that any page draws a promotion picture at, in logical pixels a side (the detail page's tiles). A larger
+/// one is made this small as it arrives, so a feed of huge pictures holds no more than one of small ones.
+constexpr int LargestPictureSide = 320;
+
+/// Downloads a picture, no larger than the pages draw it. When the request fails or the bytes are no picture, it is
+/// left as it was.
+Routine FetchPicture(std::string url, OutsidePicture& picture);
+Routine FetchPicture(std::string url, SpritePtr& picture);
 
 /// Values for a query: who asks, and a number from 0 to 1 that keeps proxies from answering.
 std::string ApplicationId();

@@ -2,15 +2,22 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/render/ImageHeader.h"
+#include "engine/render/OutsidePicture.h"
 #include "services/promotion/Feeds.h"
 
 #include <openssl/sha.h>
+
+#include <filesystem>
+#include <set>
 
 namespace confetti {
 namespace {
 
 constexpr unsigned LengthBits = 7;
 constexpr unsigned MoreFollows = 1 << LengthBits;
+/// Enough of a file to find the size of the picture in it, past whatever a JPEG file puts before its frame.
+constexpr std::size_t HeaderBytes = 64 << 10;
 
 std::string InDataFolder(const std::string& name)
 {
@@ -66,14 +73,34 @@ std::string IconFile(const std::string& local)
     return InDataFolder(LocalFileManager::CACHE_DIR + local);
 }
 
+/// The size of its file, if it holds a picture that may be decoded.
+std::optional<std::size_t> LooksLikeAnIcon(const std::string& local)
+{
+    const std::string file = IconFile(local);
+    const auto header = ImageHeader::Read(Files::Read(file, HeaderBytes).value_or(""));
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!header || !header->IsBelievable() || error)
+        return std::nullopt;
+    return size;
+}
+
+struct Record {
+    std::string local, remote;
+};
+
 }
 
 void LocalFileManager::CachedFile::GetIcon(const Object* owner, std::function<void(SpritePtr)> callback)
 {
-    if (state == IconState::READY)
+    if (iconSpr) {
+        Instance().Shown(*this);
         return callback(iconSpr);
+    }
     listeners.Add(owner, std::move(callback));
-    if (state == IconState::NOT_START) {
+    if (state == IconState::READY && !reading.IsRunning()) {
+        reading = StartRoutine(this, ReadFile());
+    } else if (state == IconState::NOT_START) {
         state = IconState::LOADING;
         DownloadManager::Instance().Add(this);
     }
@@ -84,20 +111,64 @@ void LocalFileManager::CachedFile::DoLoad()
     StartRoutine(this, Download());
 }
 
+std::size_t LocalFileManager::CachedFile::DecodedBytes() const
+{
+    return iconSpr ? static_cast<std::size_t>(4 * iconSpr->size.x * iconSpr->size.y) : 0;
+}
+
 Routine LocalFileManager::CachedFile::Download()
 {
     local = Sha1Hex(remote);
-    std::string file;
-    co_await Feeds::FetchPicture(remote, iconSpr, &file);
-
-    const bool kept = !file.empty() && Files::Write(IconFile(local), file);
-    state = kept ? IconState::READY : IconState::NOT_START;
-    OnLoaded();
-    if (kept) {
-        listeners(iconSpr);
-        listeners.Clear();
-        Instance().WriteIndex();
+    OutsidePicture picture;
+    co_await Feeds::FetchPicture(remote, picture);
+    if (!picture.sprite) {
+        state = IconState::NOT_START;
+        OnLoaded();
+        co_return;
     }
+    iconSpr = std::move(picture.sprite);
+    fileBytes = picture.file.size();
+    Files::WriteLater(IconFile(local), std::move(picture.file));
+    state = IconState::READY;
+    Instance().indexChanged = true;
+    OnLoaded();
+    Arrived();
+}
+
+Routine LocalFileManager::CachedFile::ReadFile()
+{
+    OutsidePicture picture;
+    co_await OutsidePicture::DecodeFile(IconFile(local), Feeds::LargestPictureSide, picture);
+    LocalFileManager& cache = Instance();
+    if (!picture.sprite) {
+        Log::Warning("the kept icon of {} cannot be read, and is fetched again", remote);
+        fileBytes = 0;
+        cache.indexChanged = true;
+        state = IconState::LOADING;
+        DownloadManager::Instance().Add(this);
+        co_return;
+    }
+    iconSpr = std::move(picture.sprite);
+    // One kept by an older game may be larger than the pages draw it.
+    if (picture.shrunk) {
+        fileBytes = picture.file.size();
+        Files::WriteLater(IconFile(local), std::move(picture.file));
+    }
+    Arrived();
+}
+
+void LocalFileManager::CachedFile::Arrived()
+{
+    LocalFileManager& cache = Instance();
+    cache.Shown(*this);
+    listeners(iconSpr);
+    listeners.Clear();
+    cache.KeepWithinBounds(this);
+}
+
+LocalFileManager::LocalFileManager()
+{
+    Engine::Get().On(Phase::EndOfFrame).Add(this, &LocalFileManager::WriteIndex);
 }
 
 void LocalFileManager::DoInit()
@@ -105,39 +176,111 @@ void LocalFileManager::DoInit()
     if (std::exchange(inited, true))
         return;
     const std::string index = Files::Read(InDataFolder(FILE)).value_or("");
+    std::vector<Record> records;
+    std::set<std::string> addresses;
     for (std::string_view rest = index; !rest.empty();) {
         const std::optional<std::string> local = TakeText(rest);
         const std::optional<std::string> remote = TakeText(rest);
-        const bool sound = local && remote && IsSha1Hex(*local) && !byAddress.contains(*remote);
-        const SpritePtr icon = sound ? Sprite::Decode(Files::Read(IconFile(*local)).value_or("")) : nullptr;
-        if (!icon)
-            return Log::Warning("the icon cache is damaged after {} icons", cachedFiles.size());
+        if (!local || !remote || !IsSha1Hex(*local) || !addresses.insert(*remote).second) {
+            Log::Warning("the icon cache is damaged after {} icons", records.size());
+            indexChanged = true;
+            break;
+        }
+        records.push_back({*local, *remote});
+    }
 
-        CachedFile& entry = Get(*remote);
-        entry.local = *local;
-        entry.iconSpr = icon;
+    // Those shown longest ago are let go first, before their files are looked at.
+    if (records.size() > MOST_ICONS) {
+        records.erase(records.begin(), records.end() - MOST_ICONS);
+        indexChanged = true;
+    }
+    for (const Record& record : records) {
+        const std::optional<std::size_t> size = LooksLikeAnIcon(record.local);
+        if (!size) {
+            Log::Warning("the icon cache is damaged after {} icons", cachedFiles.size());
+            indexChanged = true;
+            break;
+        }
+        CachedFile& entry = Get(record.remote);
+        entry.local = record.local;
+        entry.fileBytes = *size;
         entry.state = IconState::READY;
     }
+    KeepWithinBounds();
+    // Files that no record names any more, such as those let go here or by a game that died before its index was
+    // written, go too.
+    std::vector<std::string> kept;
+    for (const CachedFile& entry : cachedFiles)
+        kept.push_back(entry.local);
+    Files::KeepOnlyLater(InDataFolder(CACHE_DIR), std::move(kept));
 }
 
 LocalFileManager::CachedFile& LocalFileManager::Get(const std::string& remote)
 {
-    CachedFile*& entry = byAddress[remote];
-    if (!entry)
-        entry = &cachedFiles.emplace_back(remote);
-    return *entry;
+    const auto found = byAddress.find(remote);
+    if (found != byAddress.end())
+        return *found->second;
+    cachedFiles.emplace_back(remote);
+    return *byAddress.emplace(remote, std::prev(cachedFiles.end())).first->second;
 }
 
-void LocalFileManager::WriteIndex() const
+void LocalFileManager::Shown(CachedFile& entry)
 {
+    const auto place = byAddress.at(entry.remote);
+    if (std::next(place) == cachedFiles.end())
+        return;
+    cachedFiles.splice(cachedFiles.end(), cachedFiles, place);
+    indexChanged = indexChanged || entry.state == IconState::READY;
+}
+
+void LocalFileManager::KeepWithinBounds(const CachedFile* spared)
+{
+    std::size_t icons = 0, fileBytes = 0, decodedBytes = 0;
+    for (const CachedFile& entry : cachedFiles) {
+        icons += entry.state == IconState::READY;
+        fileBytes += entry.fileBytes;
+        decodedBytes += entry.DecodedBytes();
+    }
+    for (auto entry = cachedFiles.begin(); entry != cachedFiles.end();) {
+        const auto next = std::next(entry);
+        if (&*entry == spared || entry->IsBusy() || entry->state != IconState::READY) {
+            entry = next;
+            continue;
+        }
+        if (icons > MOST_ICONS || fileBytes > MOST_FILE_BYTES) {
+            --icons;
+            fileBytes -= entry->fileBytes;
+            decodedBytes -= entry->DecodedBytes();
+            Forget(entry);
+        } else if (decodedBytes > MOST_DECODED_BYTES) {
+            decodedBytes -= entry->DecodedBytes();
+            entry->iconSpr = nullptr;
+        }
+        entry = next;
+    }
+}
+
+void LocalFileManager::Forget(std::list<CachedFile>::iterator entry)
+{
+    Log::Debug("the icon cache lets go of {}", entry->remote);
+    Files::RemoveLater(IconFile(entry->local));
+    byAddress.erase(entry->remote);
+    cachedFiles.erase(entry);
+    indexChanged = true;
+}
+
+void LocalFileManager::WriteIndex()
+{
+    if (!std::exchange(indexChanged, false))
+        return;
     std::string index;
     for (const CachedFile& entry : cachedFiles) {
-        if (entry.state == IconState::READY) {
+        if (entry.state == IconState::READY && entry.fileBytes > 0) {
             AppendText(index, entry.local);
             AppendText(index, entry.remote);
         }
     }
-    Files::Write(InDataFolder(FILE), index);
+    Files::WriteLater(InDataFolder(FILE), std::move(index));
 }
 
 void FufaFMKUtils::Init()

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "services/promotion/DownloadManager.h"
 
+#include <list>
 #include <map>
 
 namespace confetti {
@@ -11,11 +12,24 @@ namespace confetti {
 /// Keeps downloaded icons in the data folder, so that each is fetched only once.
 ///
 /// An icon's file is named by the SHA-1 of its address. The index is a plain run of records, each the file's name and
-/// then the address; a text is its length, seven bits to a byte with the lowest first, and then its bytes.
+/// then the address; a text is its length, seven bits to a byte with the lowest first, and then its bytes. The records
+/// go from the icon shown longest ago to the one shown last.
+///
+/// However much a feed offers, the cache stays small: an icon is kept no larger than the pages draw it, a start only
+/// reads the index and looks at the start of each file, an icon is decoded when it is asked for, on a thread of its
+/// own, and past its bounds the cache lets go of the icons shown longest ago.
 class LocalFileManager final : public Singleton<LocalFileManager> {
 public:
     static constexpr const char* FILE = "promos/data.dat";
     static constexpr const char* CACHE_DIR = "promos/icons/";
+
+    /// Icons kept, with their files; more than the pages of any feed show.
+    static constexpr std::size_t MOST_ICONS = 48;
+    /// What their files may take up on the disk, together.
+    static constexpr std::size_t MOST_FILE_BYTES = 8 << 20;
+    /// What their pictures may take up decoded, together. Past it the pictures shown longest ago are let go, and
+    /// decoded again from their files when they are next asked for.
+    static constexpr std::size_t MOST_DECODED_BYTES = 16 << 20;
 
     /// A failed download goes back to NOT_START.
     enum class IconState { NOT_START, LOADING, READY };
@@ -25,7 +39,7 @@ public:
         explicit CachedFile(std::string remote) : remote(std::move(remote)) {}
 
         IconState State() const { return state; }
-        /// Calls back at once if the icon is here, else when a download of it succeeds.
+        /// Calls back as soon as the icon is decoded if it is here, else when a download of it succeeds.
         void GetIcon(const Object* owner, std::function<void(SpritePtr)> callback);
         void DoLoad() override;
 
@@ -33,25 +47,41 @@ public:
         friend class LocalFileManager;
 
         Routine Download();
+        /// A file that cannot be decoded any more is fetched again.
+        Routine ReadFile();
+        void Arrived();
+        bool IsBusy() const { return state == IconState::LOADING || reading.IsRunning(); }
+        std::size_t DecodedBytes() const;
 
         std::string remote, local;
         SpritePtr iconSpr;
+        std::size_t fileBytes = 0;
         IconState state = IconState::NOT_START;
+        RoutineHandle reading;
         Signal<SpritePtr> listeners;
     };
 
-    /// Reads the index as far as it is sound, and decodes its icons. A second call does nothing.
+    LocalFileManager();
+
+    /// Reads the index as far as it is sound. A second call does nothing.
     void DoInit();
     /// The entry of that address, which is made if it is new.
     CachedFile& Get(const std::string& remote);
 
 private:
-    void WriteIndex() const;
+    /// It becomes the last to be let go.
+    void Shown(CachedFile& entry);
+    /// Lets go of what is over the bounds, from the icon shown longest ago on, sparing `spared`.
+    void KeepWithinBounds(const CachedFile* spared = nullptr);
+    void Forget(std::list<CachedFile>::iterator entry);
+    /// At the end of a step in which the index changed.
+    void WriteIndex();
 
     bool inited = false;
-    /// In the order in which they became known.
-    std::deque<CachedFile> cachedFiles;
-    std::map<std::string, CachedFile*> byAddress;
+    bool indexChanged = false;
+    /// From the icon shown longest ago to the one shown last.
+    std::list<CachedFile> cachedFiles;
+    std::map<std::string, std::list<CachedFile>::iterator> byAddress;
 };
 
 namespace FufaFMKUtils {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Routine.h"
+#include "engine/render/Sprite.h"
+
+namespace confetti {
+
+/// A picture that came from outside, made ready to show.
+struct OutsidePicture {
+    /// Decodes the bytes of a PNG or JPEG file on a thread of the engine's, so that no step waits for it, and makes the
+    /// picture smaller where a side is longer than `largestSide`. Pictures are decoded one at a time, so that a flood
+    /// of big ones is never in memory all at once. It ends in a later step.
+    static Routine Decode(std::string bytes, int largestSide, OutsidePicture& result);
+    /// The same with a file, which is read on that thread too.
+    static Routine DecodeFile(std::string path, int largestSide, OutsidePicture& result);
+
+    /// Null when the bytes were no picture, or a huge one.
+    SpritePtr sprite;
+    /// A file of it: the bytes as they came or, when it had to be made smaller, a PNG file of what it is now.
+    std::string file;
+    bool shrunk = false;
+};
+
+}

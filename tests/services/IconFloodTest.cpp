@@ -1,0 +1,237 @@
+#include "engine/core/Files.h"
+#include "engine/render/ImageHeader.h"
+#include "platform/ImageFiles.h"
+#include "services/PromotionTest.h"
+#include "services/promotion/CPManager.h"
+#include "services/promotion/Feeds.h"
+
+#include <fmt/core.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace confetti {
+namespace {
+
+using testing::Each;
+using testing::Le;
+using testing::SizeIs;
+
+constexpr int Apps = 24;
+constexpr int HugeSide = 4096, OrdinarySide = 140;
+
+/// The real decoder, which also counts what it decodes and on which thread.
+class WatchedDecoder final : public ImageDecoder {
+public:
+    std::optional<Pixels> Decode(std::string_view bytes) const override { return real->Decode(bytes); }
+    std::optional<Pixels> DecodeWithin(std::string_view bytes, int largestSide) const override
+    {
+        ++decoded;
+        onGameThread += std::this_thread::get_id() == gameThread;
+        return real->DecodeWithin(bytes, largestSide);
+    }
+    std::string EncodePng(const Pixels& pixels) const override { return real->EncodePng(pixels); }
+
+    const std::thread::id gameThread = std::this_thread::get_id();
+    mutable std::atomic<int> decoded = 0, onGameThread = 0;
+
+private:
+    const std::unique_ptr<ImageDecoder> real = MakeImageDecoder();
+};
+
+/// A plain colour. At 4096 by 4096 it is tens of kilobytes as a file, and 64 MB decoded.
+std::string Png(int side)
+{
+    const Pixels pixels{side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side, 0xc0)};
+    return MakeImageDecoder()->EncodePng(pixels);
+}
+
+const std::string& HugePng()
+{
+    static const std::string png = Png(HugeSide);
+    return png;
+}
+
+double ResidentMb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+/// Under the address sanitizer freed memory is held back for a while, so what is resident says little there.
+constexpr bool MemoryIsMeasurable =
+#ifdef __SANITIZE_ADDRESS__
+    false;
+#else
+    true;
+#endif
+
+class IconFlood : public PromotionTest {
+protected:
+    void SetUp() override
+    {
+
+        PromotionTest::SetUp();
+        auto watched = std::make_unique<WatchedDecoder>();
+        decoder = watched.get();
+        Engine::Provide<ImageDecoder>(std::move(watched));
+    }
+
+    std::string Icon(int number, const char* folder = "huge") const
+    {
+        return fmt::format("{}/{}/{}", server.Host(), folder, number);
+    }
+
+    /// Every app in every list, each with an icon of its own address.
+    void ServeFeed(const char* folder, const std::string& png)
+    {
+        std::string games;
+        std::string indexes;
+        for (int i = 0; i < Apps; ++i) {
+            server.Serve(fmt::format("/{}/{}", folder, i), {png});
+            games += fmt::format(R"({}{{"icon": "{}", "link": "https://store/{}"}})", i ? "," : "", i, i);
+            indexes += fmt::format("{}{}", i ? "," : "", i);
+        }
+        const std::string base = fmt::format("{}/{}/", server.Host(), folder);
+        server.Serve("/cpv2/config", {fmt::format(R"({{"baseUrl": "{}", "rec": {{"icon": "0"}}, "hoticon": "1",
+                                                    "newGame": {{"icon": "2"}}, "feature": {{"icon": "3"}},
+                                                    "games": [{}], "reclist": [{}], "list": [{}]}})",
+                                                  base, games, indexes, indexes)});
+        server.Serve("/loadingcp/config", {fmt::format(R"({{"baseUrl": "{}", "games": [{}]}})", base, games)});
+        EditSettings().crossPromotionHost = EditSettings().loadingPromotionHost = server.Host();
+    }
+
+    /// What the game takes on while the icons arrive, from the title on.
+    struct Arrival {
+        double residentMb = 0, mostResidentMb = 0, longestStepMs = 0;
+    };
+
+    /// Plays the title until every icon of the feed is here.
+    Arrival Arrive(const char* folder)
+    {
+        server.Stall(fmt::format("/{}/", folder));
+        RunToTitle();
+        Wait(1);
+        const double before = ResidentMb();
+        server.Release();
+        Arrival arrival;
+        const bool arrived = StepUntil([&] {
+            const auto start = std::chrono::steady_clock::now();
+            Step();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            arrival.longestStepMs = std::max(arrival.longestStepMs, took.count());
+            arrival.mostResidentMb = std::max(arrival.mostResidentMb, ResidentMb() - before);
+            for (int i = 0; i < Apps; ++i)
+                if (!CPManager::Instance().AppendIcon(Icon(i, folder)).IsReady())
+                    return false;
+            return true;
+        });
+        EXPECT_TRUE(arrived) << folder;
+        arrival.residentMb = ResidentMb() - before;
+        return arrival;
+    }
+
+    /// As a game from before kept a feed of huge icons: the index, and each icon as it came.
+    void WriteOlderCache(int icons) const
+    {
+        std::string index;
+        for (int i = 0; i < icons; ++i) {
+            const std::string name = fmt::format("{:040x}", i), address = Icon(i);
+            index += static_cast<char>(name.size()) + name + static_cast<char>(address.size()) + address;
+            WriteSave("promos/icons/" + name, HugePng());
+        }
+        WriteSave("promos/data.dat", index);
+    }
+
+    /// The longest side of the picture in each file of the cache.
+    std::vector<int> KeptSides() const
+    {
+        Files::Settle();
+        std::vector<int> sides;
+        for (const auto& file : std::filesystem::directory_iterator(dataFolder.path + "/promos/icons")) {
+            const auto header = ImageHeader::Read(Files::Read(file.path(), 1024).value_or(""));
+            sides.push_back(header ? std::max(header->width, header->height) : 0);
+        }
+        return sides;
+    }
+
+    int Side(CPManager::IconItem& icon)
+    {
+        int side = -1;
+        icon.WhenReady(
+            &engine, [&side](SpritePtr sprite) { side = static_cast<int>(std::max(sprite->size.x, sprite->size.y)); });
+        return side;
+    }
+
+    WatchedDecoder* decoder = nullptr;
+};
+
+TEST_F(IconFlood, HugeIconsArriveSmallWithoutHoldingUpTheGame)
+{
+    ServeFeed("ordinary", Png(OrdinarySide));
+    const Arrival ordinary = Arrive("ordinary");
+    SetUp();
+    ServeFeed("huge", HugePng());
+    const Arrival flood = Arrive("huge");
+    std::printf("%d icons, more resident after them and at most: %.1f and %.1f MB of %d px, %.1f and %.1f MB of %d px; "
+                "longest step %.1f and %.1f ms\n",
+                Apps, ordinary.residentMb, ordinary.mostResidentMb, OrdinarySide, flood.residentMb,
+                flood.mostResidentMb, HugeSide, ordinary.longestStepMs, flood.longestStepMs);
+
+    EXPECT_EQ(decoder->onGameThread, 0);
+    for (int i = 0; i < Apps; ++i)
+        EXPECT_LE(Side(CPManager::Instance().AppendIcon(Icon(i))), Feeds::LargestPictureSide) << i;
+    EXPECT_THAT(KeptSides(), SizeIs(2 * Apps));
+    EXPECT_THAT(KeptSides(), Each(Le(Feeds::LargestPictureSide)));
+    // For a moment, while the one picture being decoded is whole, it takes more; that is printed above.
+    if (MemoryIsMeasurable) {
+        EXPECT_LT(flood.residentMb - ordinary.residentMb, 100);
+    }
+
+    // The next start, with the server gone, decodes nothing until an icon is asked for, and fetches none.
+    const auto requests = server.Requests().size();
+    SetUp();
+    EditSettings().crossPromotionHost = EditSettings().loadingPromotionHost = LoopbackServer().Host();
+    RunToTitle();
+    Wait(1);
+    EXPECT_EQ(decoder->decoded, 0);
+    EXPECT_TRUE(StepUntil([this] { return CPManager::Instance().AppendIcon(Icon(5)).IsReady(); }));
+    EXPECT_EQ(decoder->decoded, 1);
+    EXPECT_EQ(server.Requests().size(), requests);
+}
+
+TEST_F(IconFlood, AnOlderGamesCacheIsReadLightlyAndMadeSmallAsItIsUsed)
+{
+    WriteOlderCache(LocalFileManager::MOST_ICONS + 12);
+    SetUp();
+    RunToTitle();
+    Wait(1);
+    EXPECT_EQ(decoder->decoded, 0);
+    EXPECT_THAT(KeptSides(), SizeIs(LocalFileManager::MOST_ICONS));
+
+    // The oldest records were let go with their files; the others come from the disk, and shrink there for good.
+    const CPManager::IconItem& oldest = CPManager::Instance().AppendIcon(Icon(0));
+    CPManager::IconItem& kept = CPManager::Instance().AppendIcon(Icon(20));
+    ASSERT_TRUE(StepUntil([&kept] { return kept.IsReady(); }));
+    EXPECT_LE(Side(kept), Feeds::LargestPictureSide);
+    EXPECT_FALSE(oldest.IsReady());
+    for (const auto& request : server.Requests())
+        EXPECT_NE(request.path, "/huge/20");
+    EXPECT_EQ(decoder->onGameThread, 0);
+    const std::vector<int> sides = KeptSides();
+    EXPECT_EQ(std::ranges::count_if(sides, [](int side) { return side <= Feeds::LargestPictureSide; }), 1);
+
+    // That icon is now the last to be let go.
+    const std::string index = ReadSave("promos/data.dat").value();
+    EXPECT_TRUE(index.ends_with(Icon(20)));
+    EXPECT_EQ(std::ranges::count(index, '\x28'), static_cast<long>(LocalFileManager::MOST_ICONS));
+}
+
+}
+}
