@@ -143,6 +143,19 @@ TEST_F(TablesTest, NamesBecomeIdsFromTheirOwnSceneFirst)
     EXPECT_EQ(Behaviour("lamp_2", "Custom")["relatedIntVal"], 1);
 }
 
+TEST_F(TablesTest, AListHasEachUnitOnceThoughItNamesACopyOnItsOwn)
+{
+    ASSERT_THAT(BakeUnits(R"(  lamp: {is: lamp, at: [[1, 1], [2, 2], [3, 3]]}
+  cake:
+    behaviours:
+      DoNothing_CB: {sounds: [ding, ding, 7, 7], strings: [{lamp: 1}, {lamp_3: 6}, [lamp_2, lamp], tap, tap]}
+)"),
+                IsEmpty());
+    const Json row = Behaviour("cake", "Custom");
+    EXPECT_THAT(row["relatedStrVals"], ElementsAre("19501:1", "19502:1", "19503:6", "19502;19501;19503", "tap", "tap"));
+    EXPECT_THAT(row["relatedIntVals"], ElementsAre(20002, 20002, 7, 7)) << "sounds and numbers count by their place";
+}
+
 TEST_F(TablesTest, DollsAreDressedAndPlacedByName)
 {
     Borrow("dolls");
@@ -214,6 +227,8 @@ TEST_F(TablesTest, EachMistakeIsRefusedOnceAtItsLine)
         {"cake: {on: table, at: [1500, 756]}", "needs a placer"},
         {"rack: {is: [thing, slots], on: rack}", "stands on itself"},
         {"rack: {is: slots, scale: 2}", "scale its drawing"},
+        {"cake: {behaviours: {DoNothing_CB: {units: [table, floor, table]}}}", "'units' names table twice"},
+        {"cake: {behaviours: {DoNothing_CB: {strings: [{table: 1}, [table], {19001: 2}]}}}", "names table twice"},
     };
     for (const auto& [unit, message] : cases) {
         SCOPED_TRACE(unit);

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 namespace confetti::bake {
 
@@ -46,6 +48,61 @@ std::vector<std::optional<Point>> Places(const Unit& unit)
         places.push_back(place.AsPoint() - unit.Foot());
     return places;
 }
+
+/// Gathers the ids of one list. A unit with copies stands for those of them that the list does not name on their own,
+/// and no unit may be named twice. Sounds and plain numbers may come again: rows take some by their place in the list.
+class Listing {
+public:
+    Listing(const Cast& cast, std::span<const Value> items) : cast(cast)
+    {
+        for (const Value& item : items) {
+            if (const Unit* unit = item.IsText() ? cast.unitNames.Find(item.Text(), item) : nullptr)
+                onTheirOwn.insert(unit);
+        }
+    }
+
+    /// The ids that the item stands for.
+    std::vector<int> Add(const Value& item)
+    {
+        std::vector<const Unit*> units;
+        if (item.Text() == "dolls") {
+            for (const Unit& unit : cast.units) {
+                if (unit.IsDoll())
+                    units.push_back(&unit);
+            }
+        } else {
+            const int id = cast.Number(item);
+            const Unit* unit = cast.unitNames.Find(item.Text(), item);
+            if (!unit || unit->id != id)
+                return {Take(item, id, false)};
+            units.push_back(unit);
+            for (const Unit* copy : unit->copies) {
+                if (!onTheirOwn.contains(copy))
+                    units.push_back(copy);
+            }
+        }
+        std::vector<int> ids;
+        for (const Unit* unit : units)
+            ids.push_back(Take(item, unit->id, true));
+        return ids;
+    }
+
+private:
+    int Take(const Value& item, int id, bool byName)
+    {
+        const auto [earlier, isNew] = given.emplace(id, byName);
+        if (!isNew && (byName || earlier->second))
+            item.Refuse("'{}' names {} twice", item.key, std::ranges::find(cast.units, id, &Unit::id)->name);
+        earlier->second = earlier->second || byName;
+        return id;
+    }
+
+    const Cast& cast;
+    /// The units that the list names, each by its own name.
+    std::set<const Unit*> onTheirOwn;
+    /// Each id so far, and whether a unit's name gave it.
+    std::map<int, bool> given;
+};
 
 }
 
@@ -236,22 +293,10 @@ int Cast::Number(const Value& value) const
 
 std::vector<int> Cast::Numbers(const Value& list) const
 {
+    Listing listing(*this, list.Items());
     std::vector<int> numbers;
-    for (const Value& item : list.Items()) {
-        if (item.Text() == "dolls") {
-            for (const Unit& unit : units) {
-                if (unit.IsDoll())
-                    numbers.push_back(unit.id);
-            }
-            continue;
-        }
-        numbers.push_back(Number(item));
-        const Unit* unit = unitNames.Find(item.Text(), item);
-        if (unit && unit->id == numbers.back()) {
-            for (const Unit* copy : unit->copies)
-                numbers.push_back(copy->id);
-        }
-    }
+    for (const Value& item : list.Items())
+        std::ranges::copy(listing.Add(item), std::back_inserter(numbers));
     return numbers;
 }
 
@@ -268,15 +313,24 @@ std::string Cast::Text(const Value& value) const
 
 std::vector<std::string> Cast::Texts(const Value& list) const
 {
+    // The keys of all its maps make one list.
+    std::vector<Value> keys;
+    for (const Value& item : list.Items()) {
+        for (const Value& entry : item.IsMap() ? item.Entries() : std::span<const Value>()) {
+            keys.push_back(entry.KeyAsValue());
+            keys.back().key = list.key;
+        }
+    }
+    Listing listing(*this, keys);
+    auto key = keys.begin();
+
     std::vector<std::string> texts;
     for (const Value& item : list.Items()) {
         if (item.IsList()) {
             texts.push_back(fmt::format("{}", fmt::join(Numbers(item), ";")));
         } else if (item.IsMap()) {
             for (const Value& entry : item.Entries()) {
-                Value name = entry.KeyAsValue();
-                name.key = list.key;
-                for (const int id : Numbers(name))
+                for (const int id : listing.Add(*key++))
                     texts.push_back(fmt::format("{}:{}", id, entry.Text()));
             }
         } else {

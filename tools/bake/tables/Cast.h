@@ -42,7 +42,7 @@ struct Unit {
     const Scene* scene = nullptr;
     /// Of its origin, in the backdrop's pixels.
     std::optional<Point> at;
-    /// The further copies that its name stands for in a list.
+    /// The further copies that its name stands for in a list, but for those that the list names on their own.
     std::vector<Unit*> copies;
     /// False once it has been refused, so that one fault is reported once.
     bool valid = true;
@@ -56,10 +56,11 @@ public:
     /// A parameter as a number: a number, true or false, or the name of a sound (if the parameter's name has
     /// "sound" in it) or of a unit. 0 if it is absent.
     int Number(const Value& value) const;
+    /// Refuses a list that names one unit twice.
     std::vector<int> Numbers(const Value& list) const;
     /// A text with the id of each $name put in.
     std::string Text(const Value& value) const;
-    /// Texts; a list among them becomes "1;2;3" and each entry of a map "id:value".
+    /// Texts; a list among them becomes "1;2;3" and each entry of a map "id:value". The maps' keys are one list.
     std::vector<std::string> Texts(const Value& list) const;
 
     /// By its name or its id.
