@@ -47,6 +47,8 @@ protected:
         engine.SetFocus(true);
     }
 
+    /// As where the law asks for the consent to adverts.
+    static void RequireConsent() { Engine::Provide<IConsentSdk>(std::make_unique<StandInConsent>(true)); }
     static StandInAppOpen& AppOpen() { return dynamic_cast<StandInAppOpen&>(*Engine::Find<IAdmobExtClient>()); }
 
     int finishes = 0;
@@ -112,17 +114,26 @@ TEST_F(AdvertsTest, AFailedLoadIsTriedAgainByTheNextRequest)
     EXPECT_TRUE(Shown("AdvertCard"));
 }
 
-TEST_F(AdvertsTest, AdvertsBeginWhenTheConsentIsGivenLater)
+TEST_F(AdvertsTest, WhereConsentIsRequiredAdvertsWaitForAYesOnItsFormAtStartOrLater)
 {
-    Consent().refused = true;
-    Consent().privacyOptions = IConsentSdk::PrivacyOptions::Required;
-    Start();
-    EXPECT_TRUE(UMPController::Instance().PrivacyOptionRequired());
-    EXPECT_EQ(Adverts().loads, 0);
-    UMPController::Instance().ShowPrivacyOptionsForm();
-    Press("Alert/buttons/last");
-    EXPECT_EQ(Adverts().initializations, 1);
-    EXPECT_EQ(Adverts().loads, 1);
+    for (const bool yesAtStart : {true, false}) {
+        SCOPED_TRACE(yesAtStart ? "yes at start" : "yes later");
+        SetUp();
+        RequireConsent();
+        Start();
+        EXPECT_EQ(Adverts().loads, 0);
+        Press(yesAtStart ? "ConsentForm/yes" : "ConsentForm/no");
+        EXPECT_TRUE(UMPController::Instance().PrivacyOptionRequired());
+        if (!yesAtStart) {
+            Wait(1);
+            EXPECT_EQ(Adverts().initializations, 0);
+            EXPECT_EQ(Adverts().loads, 0);
+            UMPController::Instance().ShowPrivacyOptionsForm();
+            Press("ConsentForm/yes");
+        }
+        EXPECT_GT(Adverts().initializations, 0);
+        EXPECT_EQ(Adverts().loads, 1);
+    }
 }
 
 TEST_F(AdvertsTest, AReturnFromTheBackgroundIsSilentOnlyWhileItsAdvertLasts)
