@@ -4,6 +4,7 @@
 #include "framework/GameCore.h"
 #include "framework/audio/AudioModule.h"
 #include "services/adverts/AdsModule.h"
+#include "services/adverts/AdvertPools.h"
 #include "services/adverts/InsideRewardAd.h"
 #include "services/adverts/UMPController.h"
 
@@ -136,10 +137,41 @@ TEST_F(AdvertsTest, WhereConsentIsRequiredAdvertsWaitForAYesOnItsFormAtStartOrLa
     }
 }
 
+TEST_F(AdvertsTest, ARefusalKeepsBackEvenTheAdvertsLoadedBeforeItUntilTheConsentIsGivenAgain)
+{
+    EditSettings().rewardedUnitId = "reward";
+    RequireConsent();
+    AppOpen().seconds = 1;
+    Start();
+    Press("ConsentForm/yes");
+    Wait(0.2f);
+    ASSERT_EQ(Adverts().loads, 2);
+    UMPController::Instance().ShowPrivacyOptionsForm();
+    Press("ConsentForm/no");
+
+    AdMobInterstitialAds::Instance().ShowAds([this] { ++finishes; });
+    EXPECT_EQ(finishes, 1);
+    RequestInterstitial();
+    RequestReward();
+    LeaveAndReturn(true);
+    Wait(0.5f);
+    EXPECT_FALSE(Shown("AdvertCard"));
+    EXPECT_FALSE(Audio().Mute());
+    EXPECT_EQ(finishes, 2);
+    EXPECT_TRUE(rewards.empty());
+
+    // What a reward falls back on when there is no advert.
+    Press("Alert/buttons/last");
+    UMPController::Instance().ShowPrivacyOptionsForm();
+    Press("ConsentForm/yes");
+    RequestInterstitial();
+    Wait(0.2f);
+    EXPECT_TRUE(Shown("AdvertCard"));
+    EXPECT_TRUE(Audio().Mute());
+}
+
 TEST_F(AdvertsTest, AReturnFromTheBackgroundIsSilentOnlyWhileItsAdvertLasts)
 {
-    // The un-mute must not wait for the consent.
-    Consent().refused = true;
     Start();
     const struct {
         bool minimise;
