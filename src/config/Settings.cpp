@@ -21,6 +21,7 @@ const std::pair<const char*, std::string Settings::*> Texts[] = {
     {"contact", &Settings::contact},
     {"interstitialUnitId", &Settings::interstitialUnitId},
     {"rewardedUnitId", &Settings::rewardedUnitId},
+    {"consentRequired", &Settings::consentRequired},
     {"analyticsFile", &Settings::analyticsFile},
     {"developerPage", &Settings::developerPage},
     {"updateLink", &Settings::updateLink},

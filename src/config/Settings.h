@@ -25,6 +25,8 @@ struct Settings {
 
     std::string interstitialUnitId;
     std::string rewardedUnitId;
+    /// "true" makes the stand-in consent act as where the law requires it.
+    std::string consentRequired;
     std::string analyticsFile;
     std::string updateLink;
     std::string developerPage;

@@ -4,6 +4,7 @@
 #include "framework/GameCore.h"
 #include "framework/audio/AudioModule.h"
 #include "services/adverts/AdsModule.h"
+#include "services/adverts/AdvertPools.h"
 #include "services/adverts/InsideRewardAd.h"
 #include "services/adverts/UMPController.h"
 
@@ -47,6 +48,8 @@ protected:
         engine.SetFocus(true);
     }
 
+    /// As where the law asks for the consent to adverts.
+    static void RequireConsent() { Engine::Provide<IConsentSdk>(std::make_unique<StandInConsent>(true)); }
     static StandInAppOpen& AppOpen() { return dynamic_cast<StandInAppOpen&>(*Engine::Find<IAdmobExtClient>()); }
 
     int finishes = 0;
@@ -112,23 +115,63 @@ TEST_F(AdvertsTest, AFailedLoadIsTriedAgainByTheNextRequest)
     EXPECT_TRUE(Shown("AdvertCard"));
 }
 
-TEST_F(AdvertsTest, AdvertsBeginWhenTheConsentIsGivenLater)
+TEST_F(AdvertsTest, WhereConsentIsRequiredAdvertsWaitForAYesOnItsFormAtStartOrLater)
 {
-    Consent().refused = true;
-    Consent().privacyOptions = IConsentSdk::PrivacyOptions::Required;
+    for (const bool yesAtStart : {true, false}) {
+        SCOPED_TRACE(yesAtStart ? "yes at start" : "yes later");
+        SetUp();
+        RequireConsent();
+        Start();
+        EXPECT_EQ(Adverts().loads, 0);
+        Press(yesAtStart ? "ConsentForm/yes" : "ConsentForm/no");
+        EXPECT_TRUE(UMPController::Instance().PrivacyOptionRequired());
+        if (!yesAtStart) {
+            Wait(1);
+            EXPECT_EQ(Adverts().initializations, 0);
+            EXPECT_EQ(Adverts().loads, 0);
+            UMPController::Instance().ShowPrivacyOptionsForm();
+            Press("ConsentForm/yes");
+        }
+        EXPECT_GT(Adverts().initializations, 0);
+        EXPECT_EQ(Adverts().loads, 1);
+    }
+}
+
+TEST_F(AdvertsTest, ARefusalKeepsBackEvenTheAdvertsLoadedBeforeItUntilTheConsentIsGivenAgain)
+{
+    EditSettings().rewardedUnitId = "reward";
+    RequireConsent();
+    AppOpen().seconds = 1;
     Start();
-    EXPECT_TRUE(UMPController::Instance().PrivacyOptionRequired());
-    EXPECT_EQ(Adverts().loads, 0);
+    Press("ConsentForm/yes");
+    Wait(0.2f);
+    ASSERT_EQ(Adverts().loads, 2);
     UMPController::Instance().ShowPrivacyOptionsForm();
+    Press("ConsentForm/no");
+
+    AdMobInterstitialAds::Instance().ShowAds([this] { ++finishes; });
+    EXPECT_EQ(finishes, 1);
+    RequestInterstitial();
+    RequestReward();
+    LeaveAndReturn(true);
+    Wait(0.5f);
+    EXPECT_FALSE(Shown("AdvertCard"));
+    EXPECT_FALSE(Audio().Mute());
+    EXPECT_EQ(finishes, 2);
+    EXPECT_TRUE(rewards.empty());
+
+    // What a reward falls back on when there is no advert.
     Press("Alert/buttons/last");
-    EXPECT_EQ(Adverts().initializations, 1);
-    EXPECT_EQ(Adverts().loads, 1);
+    UMPController::Instance().ShowPrivacyOptionsForm();
+    Press("ConsentForm/yes");
+    RequestInterstitial();
+    Wait(0.2f);
+    EXPECT_TRUE(Shown("AdvertCard"));
+    EXPECT_TRUE(Audio().Mute());
 }
 
 TEST_F(AdvertsTest, AReturnFromTheBackgroundIsSilentOnlyWhileItsAdvertLasts)
 {
-    // The un-mute must not wait for the consent.
-    Consent().refused = true;
     Start();
     const struct {
         bool minimise;

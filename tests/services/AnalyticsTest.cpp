@@ -90,7 +90,7 @@ TEST_F(AnalyticsTest, TheInHouseAdvertCountsItsShowingsTheGameWhoseStoreIsOpened
 TEST_F(AnalyticsTest, AFileThatCannotBeWrittenIsOneWarning)
 {
     Reboot();
-    ProvideStandIns(dataFolder.path + "/missing/events.jsonl", [] { return false; });
+    ProvideStandIns(dataFolder.path + "/missing/events.jsonl", false, [] { return false; });
     Start();
     EXPECT_THAT(std::exchange(warnings, {}), testing::Contains("analytics are not available: status 1"));
     AnalyticsModule::LogEnterGameTimes();

@@ -17,7 +17,7 @@ protected:
     {
         Reboot();
         minimised = false;
-        ProvideStandIns(dataFolder.path + "/events.jsonl", [this] { return minimised; });
+        ProvideStandIns(dataFolder.path + "/events.jsonl", false, [this] { return minimised; });
         Engine::Provide<ILinkOpener>(std::make_unique<LinkRecorder>(links));
     }
 

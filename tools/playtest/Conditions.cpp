@@ -87,6 +87,12 @@ Verdict Hear(Stage&, Words& words)
     return {audible.contains(words.Int()), fmt::format("the sounds {}", audible)};
 }
 
+Verdict Muted(Stage&, Words&)
+{
+    const bool muted = Audio().Mute();
+    return {muted, muted ? "the sound off" : "the sound on"};
+}
+
 Verdict Link(Stage& stage, Words& words)
 {
     const std::string last = stage.links.empty() ? "no link" : stage.links.back();
@@ -206,6 +212,7 @@ const std::map<std::string, Verdict (*)(Stage&, Words&)> Conditions = {
     {"link", Link},
     {"logged", Logged},
     {"moving", Moving},
+    {"muted", Muted},
     {"near", Near},
     {"panel", Panel},
     {"picture", Picture},

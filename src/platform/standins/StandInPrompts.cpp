@@ -102,6 +102,16 @@ void ShowStandInAlert(const std::string& title, const std::string& message, cons
     }
 }
 
+void ShowStandInConsentForm(std::function<void(bool consented)> answered)
+{
+    Node* form = OpenOverlay("ui/notices/ConsentForm");
+    for (const bool consented : {false, true})
+        form->Need<Button>(consented ? "yes" : "no")->Clicked.Add(form, [form, answered, consented] {
+            form->Destroy();
+            Engine::Get().Post(std::bind(answered, consented));
+        });
+}
+
 void ProvideStandInPrompts()
 {
     Engine::Provide<ITamuUtilsClient>(std::make_unique<StandInUtils>());

@@ -58,10 +58,10 @@ SystemLanguage ReadSystemLanguage()
 
 }
 
-void ProvideStandIns(const std::string& analyticsFile, std::function<bool()> isMinimised)
+void ProvideStandIns(const std::string& analyticsFile, bool consentRequired, std::function<bool()> isMinimised)
 {
     Engine::Provide<IAdvertSdk>(std::make_unique<StandInAdverts>());
-    Engine::Provide<IConsentSdk>(std::make_unique<StandInConsent>());
+    Engine::Provide<IConsentSdk>(std::make_unique<StandInConsent>(consentRequired));
     Engine::Provide<IAdmobExtClient>(std::make_unique<StandInAppOpen>(std::move(isMinimised)));
     if (!analyticsFile.empty())
         Engine::Provide<IAnalyticsSdk>(std::make_unique<StandInAnalytics>(analyticsFile));
@@ -94,6 +94,8 @@ void StandInConsent::Update(const Request&, Answer answer)
 
 void StandInConsent::ShowFormIfRequired(Answer answer)
 {
+    if (formError.empty() && known && formDue)
+        return ShowForm(std::move(answer));
     Post(std::bind(std::move(answer), formError));
 }
 
@@ -101,8 +103,14 @@ void StandInConsent::ShowPrivacyOptionsForm(Answer answer)
 {
     if (!formError.empty())
         return Post(std::bind(std::move(answer), formError));
-    ShowStandInAlert("Privacy options", "May this game show adverts?", {"No", "Yes"}, [this, answer](int button) {
-        refused = button == 0;
+    ShowForm(std::move(answer));
+}
+
+void StandInConsent::ShowForm(Answer answer)
+{
+    ShowStandInConsentForm([this, answer](bool consented) {
+        formDue = false;
+        refused = !consented;
         answer("");
     });
 }

@@ -8,7 +8,7 @@
 namespace confetti {
 
 /// Gives the engine a stand-in for every SDK and plugin; for the analytics, only if there is a file to write.
-void ProvideStandIns(const std::string& analyticsFile, std::function<bool()> isMinimised);
+void ProvideStandIns(const std::string& analyticsFile, bool consentRequired, std::function<bool()> isMinimised);
 
 /// Its adverts are a plain card with a close button.
 class StandInAdverts final : public IAdvertSdk {
@@ -21,22 +21,31 @@ public:
     int initializations = 0, loads = 0;
 };
 
-/// No form is ever due, and adverts are allowed once the consent is up to date.
+/// By default no form is ever due, and adverts are allowed once the consent is up to date. Where consent is required,
+/// its form is due at the first update of every run, and adverts wait for a yes on it or on the privacy options.
 class StandInConsent final : public IConsentSdk {
 public:
+    explicit StandInConsent(bool required = false)
+        : privacyOptions(required ? PrivacyOptions::Required : PrivacyOptions::NotRequired), formDue(required)
+    {
+    }
+
     void Update(const Request& request, Answer answer) override;
     void ShowFormIfRequired(Answer answer) override;
     void ShowPrivacyOptionsForm(Answer answer) override;
     PrivacyOptions PrivacyOptionsStatus() const override { return known ? privacyOptions : PrivacyOptions::Unknown; }
-    bool CanRequestAds() const override { return known && !refused; }
+    bool CanRequestAds() const override { return known && !formDue && !refused; }
     void Reset() override { known = false; }
 
     std::string updateError, formError;
     bool refused = false;
-    PrivacyOptions privacyOptions = PrivacyOptions::NotRequired;
+    PrivacyOptions privacyOptions;
 
 private:
+    void ShowForm(Answer answer);
+
     bool known = false;
+    bool formDue;
 };
 
 /// Shows nothing, and completes as soon as the window is back.

@@ -85,6 +85,9 @@ void AdsModule::OnApplicationFocus(bool focus)
         isInBackground = AdmobExtension::Instance().IsInBackground();
     } else if (isInBackground && ifEventRegisted) {
         isInBackground = false;
+        // Without consent there is no advert to be quiet for, whatever the extension said when the game left.
+        if (!UMPController::CanRequestAds())
+            return;
         Log::Debug("try to show open ad");
         delayedMute.Stop();
         delayedMute = After(this, OpenAdMuteDelay, [] {

@@ -62,6 +62,9 @@ void AdvertPool::Request()
 
 IAdvert* AdvertPool::FirstReady() const
 {
+    // The consent may have been withdrawn since the advert was loaded.
+    if (!UMPController::CanRequestAds())
+        return nullptr;
     for (const auto& advert : adverts)
         if (advert->CanShow())
             return advert.get();

@@ -5,8 +5,8 @@
 
 namespace confetti {
 
-/// Keeps adverts of one kind loaded, and shows them with the game's sound off. It loads none without a unit id, or
-/// while the consent does not allow it.
+/// Keeps adverts of one kind loaded, and shows them with the game's sound off. It loads none without a unit id, and
+/// neither loads nor shows one while the consent does not allow it.
 class AdvertPool : public Object {
 public:
     bool HaveLoadedAds() const { return FirstReady() != nullptr; }
