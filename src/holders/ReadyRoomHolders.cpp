@@ -159,7 +159,7 @@ void TamuHolderBouquetMaker::Bind(const ITamuUnit& newcomer, const ITamuUnit& pa
 
     if (const ITamuUnit* bouquet = SpawnUnit(bouquetId, place)) {
         PlaySound(BouquetSound);
-        Dispatch(EGameEvent::UNIT_PLACE_INVALID_TRY_TO_DROP, bouquet->UnitIndex());
+        LetGo(*bouquet);
     }
 }
 

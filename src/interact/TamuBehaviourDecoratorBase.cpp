@@ -46,6 +46,14 @@ void TamuBehaviourDecoratorBase::HandDragTo(const ITamuUnit& unit, const TamuGes
     Dispatch(EGameEvent::FORCE_TO_BEGIN_DRAG_TARGET_DRAGGER, {unit.UnitIndex(), gesture.FingerIndex});
 }
 
+void TamuBehaviourDecoratorBase::LetGo(const ITamuUnit& unit)
+{
+    const Hits hits = TamuInteractManager::Raycast({unit.TrsDropRoot()->Position()});
+    if (hits.empty())
+        return Dispatch(EGameEvent::UNIT_PLACE_INVALID_TRY_TO_DROP, unit.UnitIndex());
+    Dispatch(EGameEvent::PASS_RAYCAST_RES_PLACE_OR_DROP_CHECK, {unit.UnitIndex(), hits});
+}
+
 ITamuUnit* TamuBehaviourDecoratorBase::Neighbour(int unitId) const
 {
     return UnitInScene() ? UnitInScene()->SceneUnitDict.FindById(unitId) : nullptr;

@@ -138,6 +138,9 @@ protected:
     ITamuUnit* SpawnUnit(int unitId, Vec2 position) const;
     /// From now on that finger drags the other unit, which follows it and is let go by itself.
     static void HandDragTo(const ITamuUnit& unit, const TamuGesture& gesture);
+    /// Offers the unit to whatever lies at its foot, as if a finger had let it go there, so that one made above a
+    /// table lands on it; a plain drop knows only catchers such as the floor. With nothing there it falls.
+    static void LetGo(const ITamuUnit& unit);
     /// The layer of that class of any unit; null if it has none, or is gone.
     template <class T>
     static T* LayerOf(TamuIndex index)

@@ -34,10 +34,8 @@ void MakeupRoomRing_CB::MakeRing(const SpritePtr& gem, Vec2 gemOffset, const Spr
     Dispatch(ZQGameEvent::UPDATE_RING_FACADE, {ring->UnitIndex(), gem, gemOffset, setting, settingOffset});
     PlayStarEffAtPos(position);
     PlaySound(RingMadeSound);
-    // Offered to what lies at its foot, as if a finger had let it go there: the counter is a surface, not a catcher,
-    // so a plain drop would pass its top and fall to the floor. The placer lets it drop if nothing takes it.
-    Dispatch(EGameEvent::PASS_RAYCAST_RES_PLACE_OR_DROP_CHECK,
-             {ring->UnitIndex(), TamuInteractManager::Raycast({ring->TrsDropRoot()->Position()})});
+    // The counter below is a surface, not a catcher, which a plain drop would pass to fall to the floor.
+    LetGo(*ring);
 }
 
 void RingTemplate_CB::AddEvent()

@@ -15,17 +15,6 @@ constexpr int UnwrapSound = 22003;
 constexpr const char* COMMON_TEX_PREFIX = "images/tamuscene/readyroom/";
 constexpr const char* GiftsImgArray[] = {"Zhun_wu1_27", "Zhun_wu1_28", "Zhun_wu1_29"};
 
-/// Offers it to whatever is at its foot, as if a finger had let it go there.
-void PutDown(const ITamuUnit& unit)
-{
-    const Hits hits = TamuInteractManager::Raycast({unit.TrsDropRoot()->Position()});
-    if (hits.empty())
-        return Dispatch(EGameEvent::UNIT_PLACE_INVALID_TRY_TO_DROP, unit.UnitIndex());
-    GiftStash::Instance().unwrapped = unit.UnitIndex();
-    Dispatch(EGameEvent::PASS_RAYCAST_RES_PLACE_OR_DROP_CHECK, {unit.UnitIndex(), hits});
-    GiftStash::Instance().unwrapped.reset();
-}
-
 }
 
 void GiftTemplate_CB::AddEvent()
@@ -62,7 +51,9 @@ void GiftTemplate_CB::Unwrap()
 
     Dispatch(EGameEvent::START_MOVE_DRAGGER, gift);
     Dispatch(EGameEvent::ROLLBACK_TARGET_UNIT, gift);
-    PutDown(*content);
+    GiftStash::Instance().unwrapped = content->UnitIndex();
+    LetGo(*content);
+    GiftStash::Instance().unwrapped.reset();
 }
 
 void DefaultPackedGift_CB::Init()
