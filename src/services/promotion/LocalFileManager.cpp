@@ -16,8 +16,9 @@ namespace {
 
 constexpr unsigned LengthBits = 7;
 constexpr unsigned MoreFollows = 1 << LengthBits;
-/// Enough of a file to find the size of the picture in it, past whatever a JPEG file puts before its frame.
-constexpr std::size_t HeaderBytes = 64 << 10;
+/// Enough of a file to find the size of the picture in it: a PNG file says it at once, and a JPEG file after whatever
+/// it puts before its frame, which may take more.
+constexpr std::size_t HeaderBytes = 1 << 10, LongHeaderBytes = 64 << 10;
 
 std::string InDataFolder(const std::string& name)
 {
@@ -77,7 +78,9 @@ std::string IconFile(const std::string& local)
 std::optional<std::size_t> LooksLikeAnIcon(const std::string& local)
 {
     const std::string file = IconFile(local);
-    const auto header = ImageHeader::Read(Files::Read(file, HeaderBytes).value_or(""));
+    auto header = ImageHeader::Read(Files::Read(file, HeaderBytes).value_or(""));
+    if (!header)
+        header = ImageHeader::Read(Files::Read(file, LongHeaderBytes).value_or(""));
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (!header || !header->IsBelievable() || error)
