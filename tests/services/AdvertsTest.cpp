@@ -49,7 +49,7 @@ protected:
     }
 
     /// As where the law asks for the consent to adverts.
-    static void RequireConsent() { Engine::Provide<IConsentSdk>(std::make_unique<StandInConsent>(true)); }
+    static void RequireConsent() { Consent() = StandInConsent(true); }
     static StandInAppOpen& AppOpen() { return dynamic_cast<StandInAppOpen&>(*Engine::Find<IAdmobExtClient>()); }
 
     int finishes = 0;
