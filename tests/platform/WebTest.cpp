@@ -58,5 +58,17 @@ TEST_F(WebClientWithoutItsLibrary, FinishesEveryRequestAsAFailure)
         EXPECT_FALSE(request->Succeeded());
 }
 
+struct WebClientThatCannotBeLimited : EngineTest {
+    WebClientThatCannotBeLimited() { Engine::Provide(MakeWebClient(OLD_CURL)); }
+};
+
+TEST_F(WebClientThatCannotBeLimited, MakesNoTransferAndFailsTheRequest)
+{
+    const WebRequestPtr request = Web::Get("http://127.0.0.1:1/icon");
+    EXPECT_TRUE(StepUntil([&] { return request->isDone; }));
+    EXPECT_FALSE(request->Succeeded());
+    EXPECT_EQ(request->error, "an unknown option was passed in");
+}
+
 }
 }
