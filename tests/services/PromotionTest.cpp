@@ -1,5 +1,6 @@
 #include "services/PromotionTest.h"
 
+#include "engine/core/Files.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -12,6 +13,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace confetti {
 namespace {
@@ -31,6 +33,14 @@ constexpr int Apps = 12;
 std::string Png(int number)
 {
     return "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0"s + static_cast<char>(number + 1) + "\0\0\0\1\x08\6\0\0\0\0\0\0\0"s;
+}
+
+/// The start of a PNG file of that size, which is all that is read without a decoder, and then that much else.
+std::string Png(int width, int height, std::size_t padding)
+{
+    const auto bytes16 = [](int value) { return std::string{static_cast<char>(value >> 8), static_cast<char>(value)}; };
+    return "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0"s + bytes16(width) + "\0\0"s + bytes16(height) + "\x08\6\0\0\0\0\0\0\0"s +
+           std::string(padding, '\0');
 }
 
 /// The number of the icon that the node shows; -1 for none.
@@ -238,6 +248,41 @@ TEST_F(Promotion, TheIndexKeepsItsFormatAndIsReadAsFarAsItIsSound)
     const std::string newName = index.substr(good.size() + 1, 40);
     EXPECT_EQ(index, good + "\x28" + newName + static_cast<char>(Icon(5).size()) + Icon(5));
     EXPECT_EQ(ReadSave("promos/icons/" + newName), Png(5));
+}
+
+TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
+{
+    const auto fetchAll = [this](const std::string& folder, int count) {
+        for (int i = 0; i < count; ++i)
+            Fetch(fmt::format("{}/{}/{}", server.Host(), folder, i));
+        Settle();
+    };
+    const auto address = [this](const std::string& folder, int i) {
+        return fmt::format("{}/{}/{}", server.Host(), folder, i);
+    };
+
+    // Past 8 MB of files, those shown longest ago go, files and all.
+    for (int i = 0; i < 10; ++i)
+        server.Serve(fmt::format("/padded/{}", i), {Png(10, 10, 1000000)});
+    fetchAll("padded", 10);
+    EXPECT_FALSE(IsCached(address("padded", 1)));
+    EXPECT_TRUE(IsCached(address("padded", 2)));
+    Files::Settle();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.path + "/promos/icons"), {}), 8);
+
+    // Past 16 MB of pictures, those shown longest ago are decoded again from their files when they are next asked for.
+    for (int i = 0; i < 44; ++i)
+        server.Serve(fmt::format("/large/{}", i), {Png(400, 400, 0)});
+    fetchAll("large", 44);
+    const auto requests = server.Requests().size();
+    LocalFileManager::CachedFile& oldest = LocalFileManager::Instance().Get(address("large", 0));
+    SpritePtr icon;
+    oldest.GetIcon(&engine, [&icon](SpritePtr sprite) { icon = std::move(sprite); });
+    EXPECT_FALSE(icon);
+    ASSERT_TRUE(StepUntil([&icon] { return icon != nullptr; }));
+    EXPECT_EQ(icon->size, Vec2(320, 320));
+    EXPECT_EQ(server.Requests().size(), requests);
+    EXPECT_TRUE(ReadSave("promos/data.dat").value().ends_with(address("large", 0)));
 }
 
 TEST_F(Promotion, AnIconsFileIsNamedByTheSha1OfItsAddress)

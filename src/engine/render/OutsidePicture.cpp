@@ -15,8 +15,11 @@ namespace {
 struct Decoded {
     std::optional<Pixels> pixels;
     std::string file;
-    bool shrunk = false;
+    bool remade = false;
 };
+
+/// What a file may hold besides its pixels, such as its header and colour tables.
+constexpr std::size_t PaddingBytes = 64 << 10;
 
 struct DecodingThread {
     Workers thread{1};
@@ -32,8 +35,11 @@ Decoded DecodeNow(const ImageDecoder* decoder, std::string bytes, int largestSid
     Decoded decoded{decoder ? decoder->DecodeWithin(bytes, largestSide) : Pixels{wanted.width, wanted.height}};
     if (!decoded.pixels)
         return {};
-    decoded.shrunk = decoded.pixels->width != header->width || decoded.pixels->height != header->height;
-    decoded.file = decoded.shrunk && decoder ? decoder->EncodePng(*decoded.pixels) : std::move(bytes);
+    const bool shrunk = decoded.pixels->width != header->width || decoded.pixels->height != header->height;
+    // A file far larger than its pixels carries something else besides, which is not kept either.
+    const std::size_t pixelBytes = std::size_t{4} * decoded.pixels->width * decoded.pixels->height;
+    decoded.remade = decoder && (shrunk || bytes.size() > pixelBytes + PaddingBytes);
+    decoded.file = decoded.remade ? decoder->EncodePng(*decoded.pixels) : std::move(bytes);
     if (decoded.file.empty())
         return {};
     decoded.pixels->Premultiply();
@@ -49,7 +55,7 @@ Routine Await(std::future<Decoded> decoding, OutsidePicture& result)
         co_return;
     result.sprite = Sprite::FromPixels(*decoded.pixels);
     result.file = std::move(decoded.file);
-    result.shrunk = decoded.shrunk;
+    result.remade = decoded.remade;
 }
 
 }

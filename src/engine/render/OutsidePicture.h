@@ -16,9 +16,10 @@ struct OutsidePicture {
 
     /// Null when the bytes were no picture, or a huge one.
     SpritePtr sprite;
-    /// A file of it: the bytes as they came or, when it had to be made smaller, a PNG file of what it is now.
+    /// A file of it: the bytes as they came or, when it had to be made smaller or they held much besides the picture,
+    /// a new PNG file of what it is now.
     std::string file;
-    bool shrunk = false;
+    bool remade = false;
 };
 
 }

@@ -153,7 +153,7 @@ Routine LocalFileManager::CachedFile::ReadFile()
     }
     iconSpr = std::move(picture.sprite);
     // One kept by an older game may be larger than the pages draw it.
-    if (picture.shrunk) {
+    if (picture.remade) {
         fileBytes = picture.file.size();
         Files::WriteLater(IconFile(local), std::move(picture.file));
     }
