@@ -271,9 +271,9 @@ TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.path + "/promos/icons"), {}), 8);
 
     // Past 16 MB of pictures, those shown longest ago are decoded again from their files when they are next asked for.
-    for (int i = 0; i < 44; ++i)
+    for (int i = 0; i < 48; ++i)
         server.Serve(fmt::format("/large/{}", i), {Png(400, 400, 0)});
-    fetchAll("large", 44);
+    fetchAll("large", 48);
     const auto requests = server.Requests().size();
     LocalFileManager::CachedFile& oldest = LocalFileManager::Instance().Get(address("large", 0));
     SpritePtr icon;
