@@ -275,13 +275,16 @@ TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
         server.Serve(fmt::format("/large/{}", i), {Png(400, 400, 0)});
     fetchAll("large", 48);
     const auto requests = server.Requests().size();
-    LocalFileManager::CachedFile& oldest = LocalFileManager::Instance().Get(address("large", 0));
-    SpritePtr icon;
-    oldest.GetIcon(&engine, [&icon](SpritePtr sprite) { icon = std::move(sprite); });
-    EXPECT_FALSE(icon);
-    ASSERT_TRUE(StepUntil([&icon] { return icon != nullptr; }));
-    EXPECT_EQ(icon->size, Vec2(320, 320));
+    SpritePtr first, again;
+    CPManager::Instance().AppendIcon(address("large", 0)).WhenReady(&engine, [&first](SpritePtr icon) {
+        first = icon;
+    });
+    LocalFileManager::Instance().Get(address("large", 0)).GetIcon(&engine, [&again](SpritePtr icon) { again = icon; });
+    ASSERT_TRUE(StepUntil([&again] { return again != nullptr; }));
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->size, Vec2(320, 320));
     EXPECT_EQ(server.Requests().size(), requests);
+    Step();
     EXPECT_TRUE(ReadSave("promos/data.dat").value().ends_with(address("large", 0)));
 }
 
