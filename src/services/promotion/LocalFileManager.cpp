@@ -255,7 +255,7 @@ void LocalFileManager::KeepWithinBounds(const CachedFile* spared)
             fileBytes -= entry->fileBytes;
             decodedBytes -= entry->DecodedBytes();
             Forget(entry);
-        } else if (decodedBytes > MOST_DECODED_BYTES) {
+        } else if (entry->iconSpr && decodedBytes > MOST_DECODED_BYTES) {
             decodedBytes -= entry->DecodedBytes();
             entry->iconSpr = nullptr;
         }
