@@ -76,7 +76,6 @@ class IconFlood : public PromotionTest {
 protected:
     void SetUp() override
     {
-
         PromotionTest::SetUp();
         auto watched = std::make_unique<WatchedDecoder>();
         decoder = watched.get();
