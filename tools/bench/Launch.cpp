@@ -147,8 +147,8 @@ void MeasureLaterStart()
     PrintFigure(fmt::format("the flooded one ({} times the clean one's)", LaterStartLimitShare), Median(laterMs),
                 LaterStartLimitShare * Median(cleanMs), "ms");
     // The C library's heap grows in steps of 128 kB, and what a few small records of the index take may tip it.
-    PrintFigure("what the flooded one holds (the clean one's, within 0.5 MB)", Median(laterMb),
-                Median(cleanMb) + HeapSlackMb, "MB");
+    PrintFigure("what the flooded one holds (the clean one's + 0.5)", Median(laterMb), Median(cleanMb) + HeapSlackMb,
+                "MB");
 }
 
 }
