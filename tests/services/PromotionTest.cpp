@@ -29,18 +29,18 @@ using Query = std::map<std::string, std::string>;
 const std::string CrossFeed = "/cpv2/config", LoadingFeed = "/loadingcp/config", MoreFeed = "/appinfo/getVrellInfo/";
 constexpr int Apps = 12;
 
-/// The start of a PNG file, which is all that is read without a decoder. Its width tells which icon it is.
-std::string Png(int number)
-{
-    return "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0"s + static_cast<char>(number + 1) + "\0\0\0\1\x08\6\0\0\0\0\0\0\0"s;
-}
-
 /// The start of a PNG file of that size, which is all that is read without a decoder, and then that much else.
 std::string Png(int width, int height, std::size_t padding)
 {
     const auto bytes16 = [](int value) { return std::string{static_cast<char>(value >> 8), static_cast<char>(value)}; };
     return "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0"s + bytes16(width) + "\0\0"s + bytes16(height) + "\x08\6\0\0\0\0\0\0\0"s +
            std::string(padding, '\0');
+}
+
+/// The start of a PNG file, which is all that is read without a decoder. Its width tells which icon it is.
+std::string Png(int number)
+{
+    return Png(number + 1, 1, 0);
 }
 
 /// The number of the icon that the node shows; -1 for none.
