@@ -4,7 +4,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Workers.h"
 #include "engine/render/Devices.h"
-#include "engine/render/ImageHeader.h"
+
+#include <fmt/core.h>
 
 #include <chrono>
 
@@ -16,6 +17,7 @@ struct Decoded {
     std::optional<Pixels> pixels;
     std::string file;
     bool remade = false;
+    std::string fault;
 };
 
 /// What a file may hold besides its pixels, such as its header and colour tables.
@@ -25,23 +27,39 @@ struct DecodingThread {
     Workers thread{1};
 };
 
+/// Without a decoder there are no pixels to show, but everything else goes on as it would, as far as the first look
+/// at the file tells.
+OutsidePixels Undecoded(std::string_view bytes, int largestSide)
+{
+    OutsidePixels picture{ImageHeader::Read(bytes)};
+    if (picture.frame && picture.frame->IsBelievable()) {
+        const ImageHeader wanted = picture.frame->Within(largestSide);
+        picture.pixels = Pixels{wanted.width, wanted.height};
+    }
+    return picture;
+}
+
+std::string FaultOf(const OutsidePixels& picture)
+{
+    if (picture.frame && !picture.frame->IsBelievable())
+        return fmt::format("too large a picture, {} by {}", picture.frame->width, picture.frame->height);
+    return picture.frame ? "a damaged picture" : "not a picture";
+}
+
 Decoded DecodeNow(const ImageDecoder* decoder, std::string bytes, int largestSide)
 {
-    const auto header = ImageHeader::Read(bytes);
-    if (!header || !header->IsBelievable())
-        return {};
-    const ImageHeader wanted = header->Within(largestSide);
-    // Without a decoder there are no pixels to show, but everything else goes on as it would.
-    Decoded decoded{decoder ? decoder->DecodeWithin(bytes, largestSide) : Pixels{wanted.width, wanted.height}};
-    if (!decoded.pixels)
-        return {};
-    const bool shrunk = decoded.pixels->width != header->width || decoded.pixels->height != header->height;
+    OutsidePixels picture = decoder ? decoder->DecodeWithin(bytes, largestSide) : Undecoded(bytes, largestSide);
+    if (!picture.pixels)
+        return {.fault = FaultOf(picture)};
+    Decoded decoded{std::move(picture.pixels)};
+    const bool shrunk =
+        decoded.pixels->width != picture.frame->width || decoded.pixels->height != picture.frame->height;
     // A file far larger than its pixels carries something else besides, which is not kept either.
     const std::size_t pixelBytes = std::size_t{4} * decoded.pixels->width * decoded.pixels->height;
     decoded.remade = decoder && (shrunk || bytes.size() > pixelBytes + PaddingBytes);
     decoded.file = decoded.remade ? decoder->EncodePng(*decoded.pixels) : std::move(bytes);
     if (decoded.file.empty())
-        return {};
+        return {.fault = "a picture that cannot be written again"};
     decoded.pixels->Premultiply();
     return decoded;
 }
@@ -51,6 +69,7 @@ Routine Await(std::future<Decoded> decoding, OutsidePicture& result)
     while (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         co_await NextFrame();
     Decoded decoded = decoding.get();
+    result.fault = std::move(decoded.fault);
     if (!decoded.pixels)
         co_return;
     result.sprite = Sprite::FromPixels(*decoded.pixels);

@@ -20,6 +20,8 @@ struct OutsidePicture {
     /// a new PNG file of what it is now.
     std::string file;
     bool remade = false;
+    /// Why there is no sprite, for a warning: it is no picture, or one too large to believe.
+    std::string fault;
 };
 
 }

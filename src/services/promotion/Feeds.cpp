@@ -57,7 +57,7 @@ Routine Feeds::FetchPicture(std::string url, OutsidePicture& picture)
     if (request->Succeeded())
         co_await OutsidePicture::Decode(std::move(request->body), LargestPictureSide, decoded);
     if (!decoded.sprite) {
-        Log::Warning("could not download file {} : {}", url, request->Succeeded() ? "not a picture" : request->error);
+        Log::Warning("could not download file {} : {}", url, request->Succeeded() ? decoded.fault : request->error);
         co_return;
     }
     picture = std::move(decoded);
