@@ -12,6 +12,7 @@ namespace {
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 std::string Bytes16(std::size_t value)
 {
@@ -63,6 +64,12 @@ std::string LyingJpeg(int lengthless)
     return jpeg + Segment(0xda, "\x01\x01\x00\x00\x3f\x00"s) + std::string(1000, '\0');
 }
 
+/// A photograph as a camera leaves it, with some 70 KB of what the camera knows before its frame.
+std::string CameraJpeg()
+{
+    return Jpeg(200, 150, Segment(0xe1, "Exif\0\0"s + std::string(65000, 'e')) + Segment(0xe1, std::string(5000, 'x')));
+}
+
 class PicturesFromOutside : public PromotionTest {
 protected:
     void SetUp() override
@@ -72,6 +79,11 @@ protected:
     }
 
     static const ImageDecoder& Decoder() { return *Engine::Find<ImageDecoder>(); }
+
+    std::size_t Asked(const std::string& path) const
+    {
+        return std::ranges::count(server.Requests(), path, &LoopbackServer::Request::path);
+    }
 };
 
 TEST_F(PicturesFromOutside, AJpegIsDecodedAtTheSizeItsDecoderFindsAndALargeOneStraightToNearlyTheSizeWanted)
@@ -120,6 +132,26 @@ TEST_F(PicturesFromOutside, AJpegThatLiesAboutItsSizeIsRefusedBeforeAnyOfItIsDec
               LocalFileManager::IconState::NOT_START);
     Files::Settle();
     EXPECT_FALSE(std::filesystem::exists(dataFolder.path + "/promos/data.dat"));
+}
+
+TEST_F(PicturesFromOutside, ACameraJpegWithMuchBeforeItsFrameIsKeptAndNotFetchedAgain)
+{
+    const std::string jpeg = CameraJpeg();
+    ASSERT_FALSE(ImageHeader::Read(jpeg.substr(0, 64 << 10))) << "its frame lies past what a start looks at";
+    server.Serve("/camera", {jpeg});
+    const std::string address = server.Host() + "/camera";
+    const auto arrives = [&address] {
+        const CPManager::IconItem& icon = CPManager::Instance().AppendIcon(address);
+        return StepUntil([&icon] { return icon.IsReady(); });
+    };
+    RunToTitle();
+    ASSERT_TRUE(arrives());
+
+    SetUp();
+    RunToTitle();
+    ASSERT_TRUE(arrives());
+    EXPECT_EQ(Asked("/camera"), 1u);
+    EXPECT_THAT(warnings, IsEmpty());
 }
 
 }

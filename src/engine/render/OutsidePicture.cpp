@@ -20,9 +20,6 @@ struct Decoded {
     std::string fault;
 };
 
-/// What a file may hold besides its pixels, such as its header and colour tables.
-constexpr std::size_t PaddingBytes = 64 << 10;
-
 struct DecodingThread {
     Workers thread{1};
 };
@@ -46,17 +43,13 @@ std::string FaultOf(const OutsidePixels& picture)
     return picture.frame ? "a damaged picture" : "not a picture";
 }
 
-Decoded DecodeNow(const ImageDecoder* decoder, std::string bytes, int largestSide)
+Decoded DecodeNow(const ImageDecoder* decoder, std::string bytes, int largestSide, const OutsidePicture::Remake& remake)
 {
     OutsidePixels picture = decoder ? decoder->DecodeWithin(bytes, largestSide) : Undecoded(bytes, largestSide);
     if (!picture.pixels)
         return {.fault = FaultOf(picture)};
     Decoded decoded{std::move(picture.pixels)};
-    const bool shrunk =
-        decoded.pixels->width != picture.frame->width || decoded.pixels->height != picture.frame->height;
-    // A file far larger than its pixels carries something else besides, which is not kept either.
-    const std::size_t pixelBytes = std::size_t{4} * decoded.pixels->width * decoded.pixels->height;
-    decoded.remade = decoder && (shrunk || bytes.size() > pixelBytes + PaddingBytes);
+    decoded.remade = decoder && remake && remake(bytes, *picture.frame, *decoded.pixels);
     decoded.file = decoded.remade ? decoder->EncodePng(*decoded.pixels) : std::move(bytes);
     if (decoded.file.empty())
         return {.fault = "a picture that cannot be written again"};
@@ -79,22 +72,23 @@ Routine Await(std::future<Decoded> decoding, OutsidePicture& result)
 
 }
 
-Routine OutsidePicture::Decode(std::string bytes, int largestSide, OutsidePicture& result)
+Routine OutsidePicture::Decode(std::string bytes, int largestSide, OutsidePicture& result, Remake remake)
 {
     const ImageDecoder* decoder = Engine::Find<ImageDecoder>();
-    return Await(
-        Engine::System<DecodingThread>().thread.Run([decoder, bytes = std::move(bytes), largestSide]() mutable {
-            return DecodeNow(decoder, std::move(bytes), largestSide);
-        }),
-        result);
+    return Await(Engine::System<DecodingThread>().thread.Run(
+                     [decoder, bytes = std::move(bytes), largestSide, remake = std::move(remake)]() mutable {
+                         return DecodeNow(decoder, std::move(bytes), largestSide, remake);
+                     }),
+                 result);
 }
 
-Routine OutsidePicture::DecodeFile(std::string path, int largestSide, OutsidePicture& result)
+Routine OutsidePicture::DecodeFile(std::string path, int largestSide, OutsidePicture& result, Remake remake)
 {
     const ImageDecoder* decoder = Engine::Find<ImageDecoder>();
-    return Await(Engine::System<DecodingThread>().thread.Run([decoder, path = std::move(path), largestSide] {
-        return DecodeNow(decoder, Files::Read(path).value_or(""), largestSide);
-    }),
+    return Await(Engine::System<DecodingThread>().thread.Run(
+                     [decoder, path = std::move(path), largestSide, remake = std::move(remake)] {
+                         return DecodeNow(decoder, Files::Read(path).value_or(""), largestSide, remake);
+                     }),
                  result);
 }
 
