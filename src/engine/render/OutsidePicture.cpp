@@ -57,10 +57,13 @@ Decoded DecodeNow(const ImageDecoder* decoder, std::string bytes, int largestSid
     return decoded;
 }
 
-Routine Await(std::future<Decoded> decoding, OutsidePicture& result)
+Routine Await(std::function<Decoded()> work, OutsidePicture& result)
 {
-    while (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    std::future<Decoded> decoding = Engine::System<DecodingThread>().thread.Run(std::move(work));
+    // However quick the thread, the picture comes in a later step, as it would from a slower one.
+    do
         co_await NextFrame();
+    while (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
     Decoded decoded = decoding.get();
     result.fault = std::move(decoded.fault);
     if (!decoded.pixels)
@@ -75,21 +78,21 @@ Routine Await(std::future<Decoded> decoding, OutsidePicture& result)
 Routine OutsidePicture::Decode(std::string bytes, int largestSide, OutsidePicture& result, Remake remake)
 {
     const ImageDecoder* decoder = Engine::Find<ImageDecoder>();
-    return Await(Engine::System<DecodingThread>().thread.Run(
-                     [decoder, bytes = std::move(bytes), largestSide, remake = std::move(remake)]() mutable {
-                         return DecodeNow(decoder, std::move(bytes), largestSide, remake);
-                     }),
-                 result);
+    return Await(
+        [decoder, bytes = std::move(bytes), largestSide, remake = std::move(remake)]() mutable {
+            return DecodeNow(decoder, std::move(bytes), largestSide, remake);
+        },
+        result);
 }
 
 Routine OutsidePicture::DecodeFile(std::string path, int largestSide, OutsidePicture& result, Remake remake)
 {
     const ImageDecoder* decoder = Engine::Find<ImageDecoder>();
-    return Await(Engine::System<DecodingThread>().thread.Run(
-                     [decoder, path = std::move(path), largestSide, remake = std::move(remake)] {
-                         return DecodeNow(decoder, Files::Read(path).value_or(""), largestSide, remake);
-                     }),
-                 result);
+    return Await(
+        [decoder, path = std::move(path), largestSide, remake = std::move(remake)] {
+            return DecodeNow(decoder, Files::Read(path).value_or(""), largestSide, remake);
+        },
+        result);
 }
 
 }

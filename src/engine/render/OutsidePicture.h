@@ -20,7 +20,7 @@ struct OutsidePicture {
 
     /// Decodes the bytes of a PNG or JPEG file on a thread of the engine's, so that no step waits for it, and makes the
     /// picture smaller where a side is longer than `largestSide`. Pictures are decoded one at a time, so that a flood
-    /// of big ones is never in memory all at once. It ends in a later step.
+    /// of big ones is never in memory all at once. The decoding starts with the routine, which ends in a later step.
     static Routine Decode(std::string bytes, int largestSide, OutsidePicture& result, Remake remake = {});
     /// The same with a file, which is read on that thread too.
     static Routine DecodeFile(std::string path, int largestSide, OutsidePicture& result, Remake remake = {});

@@ -1,13 +1,17 @@
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/OutsidePicture.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 namespace confetti {
 namespace {
@@ -210,6 +214,18 @@ TEST_F(RenderTest, TextWrapsBetweenWordsAndChineseCharacters)
     EXPECT_EQ(spaced.Letters()[0].position.x, -20);
     EXPECT_EQ(spaced.Letters()[1].position.x, -5);
     EXPECT_EQ(spaced.Letters()[2].position.x, -5);
+}
+
+TEST_F(RenderTest, APictureFromOutsideComesInALaterStepHoweverQuickItsDecoding)
+{
+    using namespace std::string_literals;
+    OutsidePicture picture;
+    Routine decoding = OutsidePicture::Decode("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\0"s, 320, picture);
+    // Time enough for the thread, had the routine begun the decoding before it was started.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    StartRoutine(&engine, std::move(decoding));
+    EXPECT_FALSE(picture.sprite);
+    EXPECT_TRUE(StepUntil([&picture] { return picture.sprite != nullptr; }));
 }
 
 TEST_F(RenderTest, SpritesComeFromTheBakeOrFromSoundBytes)
