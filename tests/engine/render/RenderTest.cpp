@@ -236,12 +236,19 @@ TEST_F(RenderTest, SpritesComeFromTheBakeOrFromSoundBytes)
     EXPECT_EQ(all.back()->name, "treasure");
     EXPECT_FALSE(Resources::Load<Sprite>("fixture/nothing"));
 
+    // Without a decoder, a picture from outside is as large as the start of its file says, and is still refused.
+    const auto decoded = [this](std::string bytes) {
+        OutsidePicture picture;
+        const RoutineHandle decoding = StartRoutine(&engine, OutsidePicture::Decode(std::move(bytes), 320, picture));
+        EXPECT_TRUE(StepUntil([&decoding] { return !decoding.IsRunning(); }));
+        return picture.sprite;
+    };
     using namespace std::string_literals;
     const std::string jpeg = "\xff\xd8\xff\xe0\0\x04--\xff\xc0\0\x11\x08\0\x20\0\x40---"s;
-    EXPECT_EQ(Sprite::Decode(jpeg)->size, Vec2(64, 32));
+    EXPECT_EQ(decoded(jpeg)->size, Vec2(64, 32));
     const std::string hugePng = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x70\0\0\0\x70\0"s;
     for (const std::string& bytes : {""s, "<html>"s, jpeg.substr(0, 12), hugePng})
-        EXPECT_FALSE(Sprite::Decode(bytes));
+        EXPECT_FALSE(decoded(bytes));
 }
 
 }
