@@ -18,6 +18,13 @@ namespace {
 
 /// Far more than any feed or icon; a server cannot fill the memory.
 constexpr std::size_t LargestBody = 32 << 20;
+constexpr long MostRedirects = 8;
+
+void Fail(WebRequest& request, const std::string& error)
+{
+    request.error = error;
+    request.isDone = true;
+}
 
 /// libcurl, opened on a thread of its own when the first request is sent. Linked in, it and the two dozen libraries
 /// that it needs would be loaded before the first frame, and searched by every library that the graphics driver
@@ -34,6 +41,7 @@ public:
         if (!library->complete || library->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             return nullptr;
         library->initialised = true;
+        library->LearnOptions();
         return library;
     }
     CurlLibrary(const CurlLibrary&) = delete;
@@ -66,8 +74,54 @@ public:
     CONFETTI_CURL_FUNCTION(multi_cleanup);
 #undef CONFETTI_CURL_FUNCTION
 
+    /// Addresses come from feeds, so a transfer keeps to http and https, also when it is redirected, and to its time.
+    CURLcode Limit(CURL* easy, long timeoutMs) const
+    {
+        CURLcode result = CURLE_OK;
+        const auto set = [&](CURLoption option, auto value) {
+            if (result == CURLE_OK)
+                result = easy_setopt(easy, option, value);
+        };
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_MAXREDIRS, MostRedirects);
+        set(CURLOPT_TIMEOUT_MS, timeoutMs);
+        return result;
+    }
+
+    /// What lets a transfer end sooner, where the library knows it: no signals, and no wait at the end for a name
+    /// look-up that hangs. A library without them still fetches.
+    void Hasten(CURL* easy) const
+    {
+        if (knowsNoSignal)
+            easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        if (knowsQuickExit)
+            easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    }
+
+    /// Why no transfer can be limited, and so none is made; empty when they can.
+    std::string refusal;
+
 private:
     explicit CurlLibrary(void* handle) : handle(handle) {}
+
+    /// Tries the options once, on a transfer that is never made, rather than finding out at every transfer.
+    void LearnOptions()
+    {
+        CURL* trial = easy_init();
+        if (!trial) {
+            refusal = "no transfer can be made";
+            return;
+        }
+        if (const CURLcode limited = Limit(trial, 1); limited != CURLE_OK)
+            refusal = easy_strerror(limited);
+        knowsNoSignal = easy_setopt(trial, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+        knowsQuickExit = easy_setopt(trial, CURLOPT_QUICK_EXIT, 1L) == CURLE_OK;
+        easy_cleanup(trial);
+    }
+
+    bool knowsNoSignal = false, knowsQuickExit = false;
 
     template <typename Function>
     Function Find(const char* name)
@@ -83,20 +137,16 @@ public:
     Transfer(const CurlLibrary& curl, CURLM* multi, const WebRequestPtr& request)
         : request(request), curl(curl), multi(multi), easy(curl.easy_init())
     {
-        // Addresses come from feeds, so a transfer whose limits cannot all be set is not made at all.
-        const bool limited =
-            easy && Set(CURLOPT_URL, request->url.c_str()) && Set(CURLOPT_PROTOCOLS_STR, "http,https") &&
-            Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https") && Set(CURLOPT_FOLLOWLOCATION, 1L) &&
-            Set(CURLOPT_MAXREDIRS, 8L) && Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request->timeoutSeconds * 1000)) &&
-            Set(CURLOPT_NOSIGNAL, 1L) &&
-            // Otherwise ending a transfer waits for a name look-up that hangs.
-            Set(CURLOPT_QUICK_EXIT, 1L) && Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive) &&
-            Set(CURLOPT_WRITEDATA, this);
+        // A transfer whose limits cannot all be set is not made at all.
+        const bool limited = easy && Succeeded(curl.Limit(easy, static_cast<long>(request->timeoutSeconds * 1000))) &&
+                             Succeeded(curl.easy_setopt(easy, CURLOPT_URL, request->url.c_str())) &&
+                             Succeeded(curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive)) &&
+                             Succeeded(curl.easy_setopt(easy, CURLOPT_WRITEDATA, this));
         if (!limited) {
-            Log::Warning("{} is not downloaded: {}", request->url, refusal);
             Refuse();
             return;
         }
+        curl.Hasten(easy);
         added = curl.multi_add_handle(multi, easy) == CURLM_OK;
         if (!added)
             Refuse();
@@ -115,10 +165,8 @@ public:
     /// Ends the request as failed without its having been sent.
     void Refuse()
     {
-        if (const WebRequestPtr waiting = std::exchange(request, {}).lock()) {
-            waiting->error = refusal;
-            waiting->isDone = true;
-        }
+        if (const WebRequestPtr waiting = std::exchange(request, {}).lock())
+            Fail(*waiting, refusal);
     }
 
     void Finish(CURLcode result)
@@ -140,10 +188,8 @@ public:
     std::weak_ptr<WebRequest> request;
 
 private:
-    template <typename Value>
-    bool Set(CURLoption option, Value value)
+    bool Succeeded(CURLcode result)
     {
-        const CURLcode result = curl.easy_setopt(easy, option, value);
         if (result != CURLE_OK)
             refusal = curl.easy_strerror(result);
         return result == CURLE_OK;
@@ -181,7 +227,7 @@ public:
     void Send(const WebRequestPtr& request) override
     {
         if (multi)
-            return static_cast<void>(transfers.emplace_back(*curl, multi, request));
+            return Start(request);
         waiting.push_back(request);
         if (!opening.valid() && !unusable)
             opening = opener.Run([name = libraryName] { return CurlLibrary::Open(name); });
@@ -194,10 +240,8 @@ private:
             Opened(opening.get());
         if (unusable)
             for (const std::weak_ptr<WebRequest>& request : std::exchange(waiting, {}))
-                if (const WebRequestPtr sent = request.lock()) {
-                    sent->error = libraryName + " cannot be used";
-                    sent->isDone = true;
-                }
+                if (const WebRequestPtr sent = request.lock())
+                    Fail(*sent, libraryName + " cannot be used");
         if (transfers.empty())
             return;
         int left = 0;
@@ -216,9 +260,20 @@ private:
         unusable = !multi;
         if (unusable)
             return Log::Warning("{} cannot be used; nothing is downloaded", libraryName);
+        if (!curl->refusal.empty())
+            Log::Warning("{} cannot keep a transfer to http and https ({}); nothing is downloaded", libraryName,
+                         curl->refusal);
         for (const std::weak_ptr<WebRequest>& request : std::exchange(waiting, {}))
             if (const WebRequestPtr sent = request.lock())
-                transfers.emplace_back(*curl, multi, sent);
+                Start(sent);
+    }
+
+    void Start(const WebRequestPtr& request)
+    {
+        if (curl->refusal.empty())
+            transfers.emplace_back(*curl, multi, request);
+        else
+            Fail(*request, curl->refusal);
     }
 
     std::string libraryName;

@@ -6,7 +6,7 @@
 
 namespace confetti {
 
-/// Reads and writes PNG and JPEG files, as the window does.
+/// The decoder that the window provides, which reads PNG and JPEG files and writes PNG files, for what has no window.
 std::unique_ptr<ImageDecoder> MakeImageDecoder();
 
 }

@@ -1,14 +1,12 @@
 #include "platform/SdlImages.h"
 
-#include "engine/render/ImageHeader.h"
 #include "platform/ImageFiles.h"
+#include "platform/ImageLibraries.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
-
-#include <malloc.h>
 
 namespace confetti {
 namespace {
@@ -26,20 +24,15 @@ Surface MakeRgba(int width, int height)
 }
 
 /// Halves it while it is more than twice the size wanted, and then stretches it the rest of the way, so that every
-/// pixel of the result is a blend of those under it. The first halving also brings it to RGBA, picking one pixel in
-/// four, since a blend needs both sides in one format; that way the picture at its full size is never copied.
+/// pixel of the result is a blend of those under it. It takes RGBA.
 Surface Shrink(Surface picture, ImageHeader wanted)
 {
     while (picture && (picture->w > 2 * wanted.width || picture->h > 2 * wanted.height)) {
         Surface half = MakeRgba(std::max(wanted.width, picture->w / 2), std::max(wanted.height, picture->h / 2));
-        const bool sameFormat = picture->format->format == SDL_PIXELFORMAT_RGBA32;
-        if (!half || (sameFormat ? SDL_SoftStretchLinear(picture.get(), nullptr, half.get(), nullptr)
-                                 : SDL_BlitScaled(picture.get(), nullptr, half.get(), nullptr)) != 0)
+        if (!half || SDL_SoftStretchLinear(picture.get(), nullptr, half.get(), nullptr) != 0)
             return nullptr;
         picture = std::move(half);
     }
-    if (picture && picture->format->format != SDL_PIXELFORMAT_RGBA32)
-        picture.reset(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!picture || (picture->w == wanted.width && picture->h == wanted.height))
         return picture;
     Surface result = MakeRgba(wanted.width, wanted.height);
@@ -90,19 +83,15 @@ std::optional<Pixels> SdlImageDecoder::Decode(std::string_view bytes) const
     return PixelsOf(Load(bytes));
 }
 
-std::optional<Pixels> SdlImageDecoder::DecodeWithin(std::string_view bytes, int largestSide) const
+OutsidePixels SdlImageDecoder::DecodeWithin(std::string_view bytes, int largestSide) const
 {
-    Surface picture = Load(bytes);
-    if (!picture)
-        return {};
-    const ImageHeader wanted = ImageHeader{picture->w, picture->h}.Within(largestSide);
-    const bool large = picture->w > wanted.width;
-    std::optional<Pixels> pixels = PixelsOf(Shrink(std::move(picture), wanted));
-    // What a large picture took on the way is free now, and goes back to the system rather than stay in the C
-    // library's pools, where a flood of them would pile up.
-    if (large)
-        malloc_trim(0);
-    return pixels;
+    OutsidePixels picture = ReadOutsideImage(bytes, largestSide);
+    if (!picture.pixels)
+        return picture;
+    const ImageHeader wanted = picture.frame->Within(largestSide);
+    if (picture.pixels->width != wanted.width || picture.pixels->height != wanted.height)
+        picture.pixels = PixelsOf(Shrink(SurfaceOf(*picture.pixels), wanted));
+    return picture;
 }
 
 std::string SdlImageDecoder::EncodePng(const Pixels& pixels) const

@@ -7,11 +7,13 @@
 #include "engine/core/World.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
+#include "engine/render/OutsidePicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "platform/Window.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -226,9 +228,17 @@ TEST(PixelTest, PicturesFromOutsideAreDecodedOrRefused)
     ASSERT_TRUE(showcase.window.SaveFrame(folder.path + "/frame.png"));
     const std::string png = *Files::Read(folder.path + "/frame.png");
 
-    EXPECT_FALSE(Sprite::Decode(png.substr(0, png.size() / 2)));
+    const auto decoded = [&showcase](std::string bytes) {
+        OutsidePicture picture;
+        const RoutineHandle decoding =
+            StartRoutine(&showcase.engine, OutsidePicture::Decode(std::move(bytes), 4096, picture));
+        EXPECT_TRUE(StepUntil([&decoding] { return !decoding.IsRunning(); }));
+        return picture.sprite;
+    };
+
+    EXPECT_FALSE(decoded(png.substr(0, png.size() / 2)));
     showcase.scene->SetActive(false);
-    showcase.Show(Sprite::Decode(png)).GetNode()->SetLocalScale(Vec3(6));
+    showcase.Show(decoded(png)).GetNode()->SetLocalScale(Vec3(6));
     const Picture after = showcase.Draw("decoded");
     EXPECT_TRUE(Near(after.At(540, 260), before.At(540, 260)) && Near(after.At(900, 1050), Floor));
 }

@@ -2,6 +2,8 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
+#include <gmock/gmock.h>
+
 namespace confetti {
 namespace {
 
@@ -62,12 +64,30 @@ struct WebClientThatCannotBeLimited : EngineTest {
     WebClientThatCannotBeLimited() { Engine::Provide(MakeWebClient(OLD_CURL)); }
 };
 
-TEST_F(WebClientThatCannotBeLimited, MakesNoTransferAndFailsTheRequest)
+TEST_F(WebClientThatCannotBeLimited, MakesNoTransferAndFailsTheRequests)
 {
     const WebRequestPtr request = Web::Get("http://127.0.0.1:1/icon");
     EXPECT_TRUE(StepUntil([&] { return request->isDone; }));
-    EXPECT_FALSE(request->Succeeded());
-    EXPECT_EQ(request->error, "an unknown option was passed in");
+    const WebRequestPtr later = Web::Get("http://127.0.0.1:1/feed");
+    EXPECT_TRUE(StepUntil([&] { return later->isDone; }));
+    for (const WebRequestPtr& failed : {request, later}) {
+        EXPECT_FALSE(failed->Succeeded());
+        EXPECT_EQ(failed->error, "an unknown option was passed in");
+    }
+    EXPECT_EQ(warnings.size(), 1u) << "the library is judged once, when it opens";
+}
+
+struct WebClientWithoutWaysToEndSooner : EngineTest {
+    WebClientWithoutWaysToEndSooner() { Engine::Provide(MakeWebClient(PLAIN_CURL)); }
+};
+
+TEST_F(WebClientWithoutWaysToEndSooner, StillFetches)
+{
+    const std::vector<WebRequestPtr> requests = {Web::Get("http://127.0.0.1:1/a"), Web::Get("http://127.0.0.1:1/b")};
+    EXPECT_TRUE(StepUntil([&] { return requests[0]->isDone && requests[1]->isDone; }));
+    for (const WebRequestPtr& request : requests)
+        EXPECT_EQ(request->body, "fetched") << request->error;
+    EXPECT_THAT(warnings, testing::IsEmpty());
 }
 
 }

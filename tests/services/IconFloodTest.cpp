@@ -27,16 +27,22 @@ constexpr int HugeSide = 4096, OrdinarySide = 140;
 class WatchedDecoder final : public ImageDecoder {
 public:
     std::optional<Pixels> Decode(std::string_view bytes) const override { return real->Decode(bytes); }
-    std::optional<Pixels> DecodeWithin(std::string_view bytes, int largestSide) const override
+    OutsidePixels DecodeWithin(std::string_view bytes, int largestSide) const override
     {
         ++decoded;
         onGameThread += std::this_thread::get_id() == gameThread;
-        return real->DecodeWithin(bytes, largestSide);
+        OutsidePixels picture = real->DecodeWithin(bytes, largestSide);
+        const long made = long{picture.made.width} * picture.made.height;
+        for (long most = mostPixelsMade; made > most && !mostPixelsMade.compare_exchange_weak(most, made);)
+            ;
+        return picture;
     }
     std::string EncodePng(const Pixels& pixels) const override { return real->EncodePng(pixels); }
 
     const std::thread::id gameThread = std::this_thread::get_id();
     mutable std::atomic<int> decoded = 0, onGameThread = 0;
+    /// The largest picture that it decoded, before it was made smaller.
+    mutable std::atomic<long> mostPixelsMade = 0;
 
 private:
     const std::unique_ptr<ImageDecoder> real = MakeImageDecoder();
@@ -63,14 +69,6 @@ double ResidentMb()
             return std::stod(line.substr(6)) / 1024;
     return 0;
 }
-
-/// Under the address sanitizer freed memory is held back for a while, so what is resident says little there.
-constexpr bool MemoryIsMeasurable =
-#ifdef __SANITIZE_ADDRESS__
-    false;
-#else
-    true;
-#endif
 
 class IconFlood : public PromotionTest {
 protected:
@@ -188,10 +186,8 @@ TEST_F(IconFlood, HugeIconsArriveSmallWithoutHoldingUpTheGame)
         EXPECT_LE(Side(CPManager::Instance().AppendIcon(Icon(i))), Feeds::LargestPictureSide) << i;
     EXPECT_THAT(KeptSides(), SizeIs(2 * Apps));
     EXPECT_THAT(KeptSides(), Each(Le(Feeds::LargestPictureSide)));
-    // For a moment, while the one picture being decoded is whole, it takes more; that is printed above.
-    if (MemoryIsMeasurable) {
-        EXPECT_LT(flood.residentMb - ordinary.residentMb, 100);
-    }
+    // For a moment the one picture being decoded is whole, and never larger; what that takes is printed above.
+    EXPECT_EQ(decoder->mostPixelsMade, long{HugeSide} * HugeSide);
 
     // The next start, with the server gone, decodes nothing until an icon is asked for, and fetches none.
     const auto requests = server.Requests().size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/ImageHeader.h"
 #include "engine/render/Texture.h"
 
 #include <optional>
@@ -30,15 +31,28 @@ public:
     virtual Pixels Read(const Texture& target) = 0;
 };
 
+/// A picture from outside, as the decoder found it.
+struct OutsidePixels {
+    /// The size that the decoding library reads in the file, which is the size it would decode it at. Absent when the
+    /// bytes are no PNG or JPEG file.
+    std::optional<ImageHeader> frame;
+    /// The largest picture that was decoded on the way, before it was made smaller; none when it was refused.
+    ImageHeader made{0, 0};
+    /// Absent when the frame is too large to believe, or the file is damaged.
+    std::optional<Pixels> pixels;
+};
+
 class ImageDecoder {
 public:
     virtual ~ImageDecoder() = default;
 
-    /// A PNG or JPEG file's pixels, as they are stored. Several threads may call it at once.
+    /// A PNG or JPEG file of the game's own, as it is stored. Several threads may call it at once.
     virtual std::optional<Pixels> Decode(std::string_view bytes) const = 0;
-    /// The same, made smaller where a side is longer than `largestSide`, keeping its shape. The picture at its full
-    /// size is held only while it shrinks.
-    virtual std::optional<Pixels> DecodeWithin(std::string_view bytes, int largestSide) const = 0;
+    /// A PNG or JPEG file from outside, made smaller where a side is longer than `largestSide`, keeping its shape. Its
+    /// frame is read first, and nothing is decoded of one that `ImageHeader::IsBelievable` refuses. A large JPEG file
+    /// is decoded straight to a size near the one wanted; other pictures are held at their full size only while they
+    /// shrink. Several threads may call it at once.
+    virtual OutsidePixels DecodeWithin(std::string_view bytes, int largestSide) const = 0;
     /// A PNG file of the pixels; empty if it cannot be made.
     virtual std::string EncodePng(const Pixels& pixels) const = 0;
 };

@@ -5,15 +5,18 @@
 
 namespace confetti {
 
-/// What the start of a PNG or JPEG file says about it.
+/// The size of a picture, and what the start of a PNG or JPEG file says it is.
 struct ImageHeader {
-    /// Absent for any other bytes.
+    /// A quick first look, which walks a JPEG file's segments by hand and may be misled: what a decoder reads in the
+    /// file is what it allocates, and only that is believed. Absent for any other bytes.
     static std::optional<ImageHeader> Read(std::string_view bytes);
 
-    /// Pictures from outside say how big they are, and are not believed beyond a side of 4096.
+    /// Pictures from outside are not believed beyond a side of 4096, and are not decoded at all.
     bool IsBelievable() const;
     /// The size that it has when it is made smaller to fit within `largestSide`, keeping its shape.
     ImageHeader Within(int largestSide) const;
+
+    bool operator==(const ImageHeader&) const = default;
 
     int width;
     int height;

@@ -3,8 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Atlas.h"
-#include "engine/render/Devices.h"
-#include "engine/render/ImageHeader.h"
 
 namespace confetti {
 namespace {
@@ -37,19 +35,6 @@ SpritePtr Sprite::Named(const Data& path)
     if (!sprite)
         Log::Error("there is no sprite \"{}\"", name);
     return sprite;
-}
-
-SpritePtr Sprite::Decode(std::string_view bytes)
-{
-    const auto header = ImageHeader::Read(bytes);
-    if (!header || !header->IsBelievable())
-        return nullptr;
-    const ImageDecoder* decoder = Engine::Find<ImageDecoder>();
-    auto pixels = decoder ? decoder->Decode(bytes) : Pixels{header->width, header->height};
-    if (!pixels)
-        return nullptr;
-    pixels->Premultiply();
-    return FromPixels(*pixels);
 }
 
 SpritePtr Sprite::FromPixels(const Pixels& pixels)

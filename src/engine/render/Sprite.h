@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace confetti {
@@ -25,8 +24,6 @@ struct Sprite {
     /// The sprite that a component's member names. No name gives null; an unknown one is also a logged error.
     static SpritePtr Named(const Data& path);
 
-    /// From the bytes of a PNG or JPEG file, pivoted at its middle. Null when they are no picture, or a huge one.
-    static SpritePtr Decode(std::string_view bytes);
     /// From premultiplied pixels, pivoted at its middle.
     static SpritePtr FromPixels(const Pixels& pixels);
     /// One white pixel, for plain rectangles.

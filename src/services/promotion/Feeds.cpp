@@ -49,15 +49,15 @@ void Feeds::Request(const Object* owner, const std::string& host, const std::str
         StartRoutine(owner, Await(Web::Get(host + pathAndQuery), std::move(answered)));
 }
 
-Routine Feeds::FetchPicture(std::string url, OutsidePicture& picture)
+Routine Feeds::FetchPicture(std::string url, OutsidePicture& picture, OutsidePicture::Remake remake)
 {
     const WebRequestPtr request = Web::Get(url);
     co_await Web::Finished(request);
     OutsidePicture decoded;
     if (request->Succeeded())
-        co_await OutsidePicture::Decode(std::move(request->body), LargestPictureSide, decoded);
+        co_await OutsidePicture::Decode(std::move(request->body), LargestPictureSide, decoded, std::move(remake));
     if (!decoded.sprite) {
-        Log::Warning("could not download file {} : {}", url, request->Succeeded() ? "not a picture" : request->error);
+        Log::Warning("could not download file {} : {}", url, request->Succeeded() ? decoded.fault : request->error);
         co_return;
     }
     picture = std::move(decoded);

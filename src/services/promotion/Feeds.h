@@ -31,9 +31,9 @@ void Request(const Object* owner, const std::string& host, const std::string& pa
 /// one is made this small as it arrives, so a feed of huge pictures holds no more than one of small ones.
 constexpr int LargestPictureSide = 320;
 
-/// Downloads a picture, no larger than the pages draw it. When the request fails or the bytes are no picture, it is
-/// left as it was.
-Routine FetchPicture(std::string url, OutsidePicture& picture);
+/// Downloads a picture, no larger than the pages draw it, and makes its file again where `remake` asks. When the
+/// request fails or the bytes are no picture, or one too large, it is left as it was.
+Routine FetchPicture(std::string url, OutsidePicture& picture, OutsidePicture::Remake remake = {});
 Routine FetchPicture(std::string url, SpritePtr& picture);
 
 /// Values for a query: who asks, and a number from 0 to 1 that keeps proxies from answering.

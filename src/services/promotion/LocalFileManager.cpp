@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ImageHeader.h"
 #include "engine/render/OutsidePicture.h"
+#include "engine/render/Texture.h"
 #include "services/promotion/Feeds.h"
 
 #include <openssl/sha.h>
@@ -19,6 +20,8 @@ constexpr unsigned MoreFollows = 1 << LengthBits;
 /// Enough of a file to find the size of the picture in it: a PNG file says it at once, and a JPEG file after whatever
 /// it puts before its frame, which may take more.
 constexpr std::size_t HeaderBytes = 1 << 10, LongHeaderBytes = 64 << 10;
+/// What a file may hold besides its pixels, such as its header and colour tables.
+constexpr std::size_t PaddingBytes = 64 << 10;
 
 std::string InDataFolder(const std::string& name)
 {
@@ -88,6 +91,17 @@ std::optional<std::size_t> LooksLikeAnIcon(const std::string& local)
     return size;
 }
 
+/// A file is kept as it came only if a start can judge it from its first bytes, which must give the size that the
+/// decoder found, and if it holds the picture the pages draw and little besides. Any other is kept as a PNG file of
+/// the picture as it is now.
+bool NeedsRemaking(std::string_view file, ImageHeader frame, const Pixels& pixels)
+{
+    const ImageHeader picture{pixels.width, pixels.height};
+    const std::size_t pixelBytes = std::size_t{4} * pixels.width * pixels.height;
+    return picture != frame || file.size() > pixelBytes + PaddingBytes ||
+           ImageHeader::Read(file.substr(0, LongHeaderBytes)) != frame;
+}
+
 struct Record {
     std::string local, remote;
 };
@@ -123,7 +137,7 @@ Routine LocalFileManager::CachedFile::Download()
 {
     local = Sha1Hex(remote);
     OutsidePicture picture;
-    co_await Feeds::FetchPicture(remote, picture);
+    co_await Feeds::FetchPicture(remote, picture, &NeedsRemaking);
     if (!picture.sprite) {
         state = IconState::NOT_START;
         OnLoaded();
@@ -141,7 +155,7 @@ Routine LocalFileManager::CachedFile::Download()
 Routine LocalFileManager::CachedFile::ReadFile()
 {
     OutsidePicture picture;
-    co_await OutsidePicture::DecodeFile(IconFile(local), Feeds::LargestPictureSide, picture);
+    co_await OutsidePicture::DecodeFile(IconFile(local), Feeds::LargestPictureSide, picture, &NeedsRemaking);
     LocalFileManager& cache = Instance();
     if (!picture.sprite) {
         Log::Warning("the kept icon of {} cannot be read, and is fetched again", remote);
@@ -152,7 +166,7 @@ Routine LocalFileManager::CachedFile::ReadFile()
         co_return;
     }
     iconSpr = std::move(picture.sprite);
-    // One kept by an older game may be larger than the pages draw it.
+    // One kept by an older game may be larger than the pages draw it, or hold much besides.
     if (picture.remade) {
         fileBytes = picture.file.size();
         Files::WriteLater(IconFile(local), std::move(picture.file));

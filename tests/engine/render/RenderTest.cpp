@@ -1,13 +1,17 @@
 #include "engine/core/Node.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/OutsidePicture.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/Texture.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 namespace confetti {
 namespace {
@@ -212,6 +216,18 @@ TEST_F(RenderTest, TextWrapsBetweenWordsAndChineseCharacters)
     EXPECT_EQ(spaced.Letters()[2].position.x, -5);
 }
 
+TEST_F(RenderTest, APictureFromOutsideComesInALaterStepHoweverQuickItsDecoding)
+{
+    using namespace std::string_literals;
+    OutsidePicture picture;
+    Routine decoding = OutsidePicture::Decode("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\0"s, 320, picture);
+    // Time enough for the thread, had the routine begun the decoding before it was started.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    StartRoutine(&engine, std::move(decoding));
+    EXPECT_FALSE(picture.sprite);
+    EXPECT_TRUE(StepUntil([&picture] { return picture.sprite != nullptr; }));
+}
+
 TEST_F(RenderTest, SpritesComeFromTheBakeOrFromSoundBytes)
 {
     const auto all = Sprite::LoadAll("fixture/chest");
@@ -220,12 +236,19 @@ TEST_F(RenderTest, SpritesComeFromTheBakeOrFromSoundBytes)
     EXPECT_EQ(all.back()->name, "treasure");
     EXPECT_FALSE(Resources::Load<Sprite>("fixture/nothing"));
 
+    // Without a decoder, a picture from outside is as large as the start of its file says, and is still refused.
+    const auto decoded = [this](std::string bytes) {
+        OutsidePicture picture;
+        const RoutineHandle decoding = StartRoutine(&engine, OutsidePicture::Decode(std::move(bytes), 320, picture));
+        EXPECT_TRUE(StepUntil([&decoding] { return !decoding.IsRunning(); }));
+        return picture.sprite;
+    };
     using namespace std::string_literals;
     const std::string jpeg = "\xff\xd8\xff\xe0\0\x04--\xff\xc0\0\x11\x08\0\x20\0\x40---"s;
-    EXPECT_EQ(Sprite::Decode(jpeg)->size, Vec2(64, 32));
+    EXPECT_EQ(decoded(jpeg)->size, Vec2(64, 32));
     const std::string hugePng = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x70\0\0\0\x70\0"s;
     for (const std::string& bytes : {""s, "<html>"s, jpeg.substr(0, 12), hugePng})
-        EXPECT_FALSE(Sprite::Decode(bytes));
+        EXPECT_FALSE(decoded(bytes));
 }
 
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/Devices.h"
+
+namespace confetti {
+
+/// A PNG or JPEG file read by its own library, which reads the frame first: nothing is decoded of one that
+/// `ImageHeader::IsBelievable` refuses. A JPEG frame longer than `largestSide` is decoded at the smallest of the
+/// library's scales that still leaves it at least that long; any other comes at its full size. Several threads may
+/// call it at once.
+OutsidePixels ReadOutsideImage(std::string_view bytes, int largestSide);
+
+}
