@@ -4,16 +4,26 @@
 #include "framework/Extensions.h"
 #include "framework/GameWiring.h"
 #include "framework/events/GameEvents.h"
+#include "framework/panels/GUIModule.h"
 #include "framework/saves/PlayerManager.h"
 #include "framework/saves/PuzzleManager.h"
+#include "framework/saves/PuzzlePieces.h"
+#include "interact/AbsTamuScene.h"
+#include "interact/TamuInteractManager.h"
 #include "support/GameTest.h"
+
+#include <FaultyDisk.h>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <locale>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,6 +66,46 @@ protected:
 
     static const std::vector<int>& Bag() { return Player().Bag.BagUnitIds; }
     std::string PathOf(const std::string& name) const { return dataFolder.path + "/" + name; }
+
+    void TearDown() override { FaultyDisk::Mend(); }
+
+    /// For a first start, once what was asked of the writer is done.
+    void EmptyTheDataFolder() const
+    {
+        Files::Settle();
+        std::filesystem::remove_all(dataFolder.path);
+    }
+
+    /// As the game does when a piece flies into the bag.
+    static void Find(int piece)
+    {
+        Puzzles().SetDone(FindPuzzlePiece(piece)->collected);
+        Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, piece);
+    }
+
+    static void FindTheFrameKey() { Find(Piece::FrameKey); }
+
+    /// As the game does when the frame key opens the lamp's box.
+    static void UseTheFrameKey()
+    {
+        Dispatch(ZQGameEvent::UPDATE_PUZZLE_EVENT_DATA, {EPuzzleEvent::LAWN_LAMP_BOX_UNLOCKED, "1"});
+        Dispatch(ZQGameEvent::PUZZLE_ITEM_USED, Piece::FrameKey);
+    }
+
+    /// Still to be found, in the bag, used: a piece is in exactly one of them.
+    static int PlacesOf(const PuzzlePiece& piece)
+    {
+        return !Puzzles().PeekDone(piece.collected) + static_cast<int>(std::ranges::count(Bag(), piece.id)) +
+               Puzzles().PeekDone(piece.used);
+    }
+
+    static int CountOf(const std::string& text, const std::string& part)
+    {
+        int count = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++count;
+        return count;
+    }
 };
 
 TEST_F(SavesTest, AFirstStartWritesThePlayerAndNoKeys)
@@ -165,6 +215,44 @@ TEST_F(SavesTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain)
     Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, 12);
     Start();
     EXPECT_THAT(Bag(), ElementsAre(11, 12));
+}
+
+TEST_F(SavesTest, AWriteThatFailsOnAFullDiskIsWrittenOnceThereIsRoom)
+{
+    enum class Room { BeforeTheNextChange, AFewSecondsLater, AtQuit };
+    for (const Room room : {Room::BeforeTheNextChange, Room::AFewSecondsLater, Room::AtQuit}) {
+        SCOPED_TRACE(static_cast<int>(room));
+        EmptyTheDataFolder();
+        Start();
+        testing::internal::CaptureStderr();
+        FaultyDisk::FailWrites("Puzzle.dat", ENOSPC);
+        FaultyDisk::FailWrites("Player.dat", ENOSPC);
+        FindTheFrameKey();
+        Wait(4 * Files::RetrySeconds);
+        EXPECT_FALSE(ReadSave("Puzzle.dat"));
+
+        FaultyDisk::Mend();
+        if (room == Room::BeforeTheNextChange)
+            Dispatch(EGameEvent::UPDATE_DAYTIME_STATE, 0);
+        else if (room == Room::AFewSecondsLater)
+            Wait(Files::RetrySeconds + 0.1f);
+        else
+            Reboot();
+        EXPECT_THAT(ReadSave("Puzzle.dat").value_or(""), HasSubstr(R"({"e":20,"v":"1"})"));
+        EXPECT_THAT(ReadSave("Player.dat").value_or(""), HasSubstr("[22]"));
+
+        // Said once for each file, however often it was tried, and once more as each is written.
+        Step();
+        const std::string said = testing::internal::GetCapturedStderr();
+        for (const char* file : {"Player.dat", "Puzzle.dat"}) {
+            EXPECT_EQ(CountOf(said, fmt::format("cannot write {}: No space left on device", PathOf(file))), 1) << said;
+            EXPECT_EQ(CountOf(said, fmt::format("{} is written after all", PathOf(file))), 1) << said;
+        }
+
+        Start();
+        EXPECT_TRUE(Puzzles().IsDone(EPuzzleEvent::LAWN_PHOTOGRAPH_FRAME_KEY));
+        EXPECT_THAT(Bag(), ElementsAre(Piece::FrameKey));
+    }
 }
 
 TEST_F(SavesTest, TheGameStartsWithoutAFolderToWriteTo)
