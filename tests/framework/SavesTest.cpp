@@ -255,6 +255,33 @@ TEST_F(SavesTest, AWriteThatFailsOnAFullDiskIsWrittenOnceThereIsRoom)
     }
 }
 
+TEST_F(SavesTest, APieceIsInOnePlaceWhicheverFileTheDiskDidNotTake)
+{
+    const PuzzlePiece& frameKey = *FindPuzzlePiece(Piece::FrameKey);
+    for (const char* failing : {"Puzzle.dat", "Player.dat"}) {
+        for (const bool used : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", failing, used ? "used" : "found"));
+            EmptyTheDataFolder();
+            Start();
+            if (used)
+                FindTheFrameKey();
+            Files::Settle();
+            FaultyDisk::FailWrites(failing, ENOSPC);
+            used ? UseTheFrameKey() : FindTheFrameKey();
+            // It dies with the disk still full, so that the other file is all that changed.
+            Reboot();
+            FaultyDisk::Mend();
+            RunToTitle();
+            EXPECT_EQ(PlacesOf(frameKey), 1);
+            EXPECT_EQ(Puzzles().IsDone(frameKey.collected), true);
+
+            // What the start mended is on the disk.
+            Start();
+            EXPECT_EQ(PlacesOf(frameKey), 1);
+        }
+    }
+}
+
 TEST_F(SavesTest, TheGameStartsWithoutAFolderToWriteTo)
 {
     ASSERT_EQ(rmdir(dataFolder.path.c_str()), 0);
