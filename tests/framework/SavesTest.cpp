@@ -217,6 +217,55 @@ TEST_F(SavesTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain)
     EXPECT_THAT(Bag(), ElementsAre(11, 12));
 }
 
+TEST_F(SavesTest, ASaveThatCannotBeReadIsLeftWholeForTheNextStart)
+{
+    const struct {
+        const char* file;
+        int error, times;
+    } cases[] = {
+        // Once, as a disk's passing fault: trying again reads it.
+        {"Puzzle.dat", EIO, 1},
+        // For the whole run, as a failing disk.
+        {"Puzzle.dat", EIO, 1000},
+        // A folder copied from another account, which this user may not read.
+        {"Puzzle.dat", EACCES, 1000},
+        {"Player.dat", EACCES, 1000},
+    };
+    const std::vector<int> keys = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (const auto& [file, error, times] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} x{}", file, std::strerror(error), times));
+        EmptyTheDataFolder();
+        const std::string player = R"({"Datas":[{"dayTime":0,"enterGameTimes":4,"bag":{"BagUnitIds":[]}}]})";
+        WriteSave("Puzzle.dat", KeysFile(keys));
+        WriteSave("Player.dat", player);
+        FaultyDisk::FailReads(file, error, times);
+        warnings.clear();
+        Start();
+        const bool readAtLast = times == 1;
+        EXPECT_EQ(Puzzles().IsDone(EPuzzleEvent::CATHEDRAL_WALL_KEY), readAtLast || file != "Puzzle.dat"s);
+        EXPECT_EQ(Player().enterGameTimes, readAtLast || file != "Player.dat"s ? 5 : 1);
+
+        // The child plays on, and what cannot be read is not written over.
+        Find(Piece::Garter);
+        FaultyDisk::Mend();
+        if (!readAtLast) {
+            EXPECT_THAT(warnings, ElementsAre(HasSubstr(fmt::format("cannot read {}", PathOf(file)))));
+            EXPECT_EQ(ReadSave(file), file == "Puzzle.dat"s ? KeysFile(keys) : player);
+        }
+        EXPECT_FALSE(Files::Exists(PathOf(file) + ".damaged"));
+
+        Start();
+        for (const int key : keys)
+            EXPECT_TRUE(Puzzles().IsDone(static_cast<EPuzzleEvent>(key))) << key;
+        EXPECT_FALSE(Player().IsDay());
+        // The piece found while one file could not be read is in the bag and found, whichever file forgot it.
+        EXPECT_TRUE(Puzzles().IsDone(EPuzzleEvent::READYROOM_GARTER_COLLECTED));
+        EXPECT_THAT(Bag(), testing::Contains(Piece::Garter));
+        for (const PuzzlePiece& piece : PuzzlePieces())
+            EXPECT_EQ(PlacesOf(piece), 1) << piece.id;
+    }
+}
+
 TEST_F(SavesTest, AWriteThatFailsOnAFullDiskIsWrittenOnceThereIsRoom)
 {
     enum class Room { BeforeTheNextChange, AFewSecondsLater, AtQuit };
@@ -280,6 +329,31 @@ TEST_F(SavesTest, APieceIsInOnePlaceWhicheverFileTheDiskDidNotTake)
             EXPECT_EQ(PlacesOf(frameKey), 1);
         }
     }
+}
+
+TEST_F(SavesTest, NothingOnTheGamesThreadWaitsForTheDisk)
+{
+    Start();
+    Gui().ClosePanel(UIPanelID::Init, EUIpanelCloseType::Dispose);
+    {
+        const FaultyDisk::Hold slowDisk;
+        Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, Piece::Harp);
+        Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, Piece::Flute);
+        for (int waited = 0; FaultyDisk::Hold::Waiting() == 0 && waited < 100; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(FaultyDisk::Hold::Waiting(), 1);
+
+        // The newest save is read as it will be on the disk.
+        PlayerManager::Instance().LoadPlayerData();
+        EXPECT_THAT(Bag(), ElementsAre(Piece::Harp, Piece::Flute));
+        Interact().Init();
+        Interact().ChangeToScene(19);
+        Wait(1);
+        EXPECT_EQ(Interact().CurScene()->Id(), 19);
+        EXPECT_EQ(FaultyDisk::Hold::Waiting(), 1);
+    }
+    EXPECT_FALSE(FaultyDisk::Hold::RanOut());
+    EXPECT_THAT(ReadSave("Player.dat").value(), HasSubstr("[13,12]"));
 }
 
 TEST_F(SavesTest, TheGameStartsWithoutAFolderToWriteTo)
