@@ -13,6 +13,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -82,7 +83,8 @@ struct Job {
 
     Kind kind = Kind::Retry;
     std::string path;
-    std::string bytes;
+    /// Shared with the writer's note of what waits for the file.
+    std::shared_ptr<const std::string> bytes;
     /// For a sweep: the names that stay, sorted.
     std::vector<std::string> kept;
     /// In the order asked.
@@ -93,7 +95,7 @@ struct Job {
     {
         switch (kind) {
         case Kind::Write:
-            return Replace(path, bytes);
+            return Replace(path, *bytes);
         case Kind::Remove:
             return Remove(path);
         case Kind::Sweep: {
@@ -157,7 +159,7 @@ public:
         if (found == newest.end())
             return std::nullopt;
         const Job& job = found->second.job;
-        return job.kind == Job::Kind::Write ? Contents{.bytes = job.bytes} : Contents{.error = ENOENT};
+        return job.kind == Job::Kind::Write ? Contents{.bytes = *job.bytes} : Contents{.error = ENOENT};
     }
 
     /// A write made in another way takes the place of what is waiting for this file.
@@ -223,7 +225,8 @@ private:
             if (latest)
                 newest.erase(found);
             if (failing.erase(job.path))
-                said.push_back(fmt::format("{} is written after all", job.path));
+                said.push_back(
+                    fmt::format("{} is {} after all", job.path, job.kind == Job::Kind::Remove ? "removed" : "written"));
         }
     }
 
@@ -314,7 +317,8 @@ bool Write(const std::string& path, std::string_view bytes)
 
 void WriteLater(const std::string& path, std::string bytes)
 {
-    Engine::System<Writer>().Ask({.kind = Job::Kind::Write, .path = path, .bytes = std::move(bytes)});
+    Engine::System<Writer>().Ask(
+        {.kind = Job::Kind::Write, .path = path, .bytes = std::make_shared<const std::string>(std::move(bytes))});
 }
 
 void RemoveLater(const std::string& path)
