@@ -11,7 +11,7 @@
 namespace confetti::FaultyDisk {
 namespace {
 
-constexpr auto LongestHold = std::chrono::seconds(5);
+constexpr auto LongestHold = std::chrono::seconds(15);
 
 struct Faults {
     std::mutex mutex;
