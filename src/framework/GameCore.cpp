@@ -73,7 +73,8 @@ std::string_view GameCore::LanguageKey()
 void GameCore::Start()
 {
     MonoHandle::Instance().Start();
-    Log::SetEnabled(false);
+    // What is routine goes unsaid from now on; trouble is still printed.
+    Log::SetQuiet(true);
 }
 
 void GameCore::Update()

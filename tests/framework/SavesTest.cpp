@@ -4,16 +4,26 @@
 #include "framework/Extensions.h"
 #include "framework/GameWiring.h"
 #include "framework/events/GameEvents.h"
+#include "framework/panels/GUIModule.h"
 #include "framework/saves/PlayerManager.h"
 #include "framework/saves/PuzzleManager.h"
+#include "framework/saves/PuzzlePieces.h"
+#include "interact/AbsTamuScene.h"
+#include "interact/TamuInteractManager.h"
 #include "support/GameTest.h"
+
+#include <FaultyDisk.h>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <locale>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,6 +66,46 @@ protected:
 
     static const std::vector<int>& Bag() { return Player().Bag.BagUnitIds; }
     std::string PathOf(const std::string& name) const { return dataFolder.path + "/" + name; }
+
+    void TearDown() override { FaultyDisk::Mend(); }
+
+    /// For a first start, once what was asked of the writer is done.
+    void EmptyTheDataFolder() const
+    {
+        Files::Settle();
+        std::filesystem::remove_all(dataFolder.path);
+    }
+
+    /// As the game does when a piece flies into the bag.
+    static void Find(int piece)
+    {
+        Puzzles().SetDone(FindPuzzlePiece(piece)->collected);
+        Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, piece);
+    }
+
+    static void FindTheFrameKey() { Find(Piece::FrameKey); }
+
+    /// As the game does when the frame key opens the lamp's box.
+    static void UseTheFrameKey()
+    {
+        Dispatch(ZQGameEvent::UPDATE_PUZZLE_EVENT_DATA, {EPuzzleEvent::LAWN_LAMP_BOX_UNLOCKED, "1"});
+        Dispatch(ZQGameEvent::PUZZLE_ITEM_USED, Piece::FrameKey);
+    }
+
+    /// Still to be found, in the bag, used: a piece is in exactly one of them.
+    static int PlacesOf(const PuzzlePiece& piece)
+    {
+        return !Puzzles().PeekDone(piece.collected) + static_cast<int>(std::ranges::count(Bag(), piece.id)) +
+               Puzzles().PeekDone(piece.used);
+    }
+
+    static int CountOf(const std::string& text, const std::string& part)
+    {
+        int count = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++count;
+        return count;
+    }
 };
 
 TEST_F(SavesTest, AFirstStartWritesThePlayerAndNoKeys)
@@ -165,6 +215,145 @@ TEST_F(SavesTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain)
     Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, 12);
     Start();
     EXPECT_THAT(Bag(), ElementsAre(11, 12));
+}
+
+TEST_F(SavesTest, ASaveThatCannotBeReadIsLeftWholeForTheNextStart)
+{
+    const struct {
+        const char* file;
+        int error, times;
+    } cases[] = {
+        // Once, as a disk's passing fault: trying again reads it.
+        {"Puzzle.dat", EIO, 1},
+        // For the whole run, as a failing disk.
+        {"Puzzle.dat", EIO, 1000},
+        // A folder copied from another account, which this user may not read.
+        {"Puzzle.dat", EACCES, 1000},
+        {"Player.dat", EACCES, 1000},
+    };
+    const std::vector<int> keys = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (const auto& [file, error, times] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} x{}", file, std::strerror(error), times));
+        EmptyTheDataFolder();
+        const std::string player = R"({"Datas":[{"dayTime":0,"enterGameTimes":4,"bag":{"BagUnitIds":[]}}]})";
+        WriteSave("Puzzle.dat", KeysFile(keys));
+        WriteSave("Player.dat", player);
+        FaultyDisk::FailReads(file, error, times);
+        warnings.clear();
+        Start();
+        const bool readAtLast = times == 1;
+        EXPECT_EQ(Puzzles().IsDone(EPuzzleEvent::CATHEDRAL_WALL_KEY), readAtLast || file != "Puzzle.dat"s);
+        EXPECT_EQ(Player().enterGameTimes, readAtLast || file != "Player.dat"s ? 5 : 1);
+
+        // The child plays on, and what cannot be read is not written over.
+        Find(Piece::Garter);
+        FaultyDisk::Mend();
+        if (!readAtLast) {
+            EXPECT_THAT(warnings, ElementsAre(HasSubstr(fmt::format("cannot read {}", PathOf(file)))));
+            EXPECT_EQ(ReadSave(file), file == "Puzzle.dat"s ? KeysFile(keys) : player);
+        }
+        EXPECT_FALSE(Files::Exists(PathOf(file) + ".damaged"));
+
+        Start();
+        for (const int key : keys)
+            EXPECT_TRUE(Puzzles().IsDone(static_cast<EPuzzleEvent>(key))) << key;
+        EXPECT_FALSE(Player().IsDay());
+        // The piece found while one file could not be read is in the bag and found, whichever file forgot it.
+        EXPECT_TRUE(Puzzles().IsDone(EPuzzleEvent::READYROOM_GARTER_COLLECTED));
+        EXPECT_THAT(Bag(), testing::Contains(Piece::Garter));
+        for (const PuzzlePiece& piece : PuzzlePieces())
+            EXPECT_EQ(PlacesOf(piece), 1) << piece.id;
+    }
+}
+
+TEST_F(SavesTest, AWriteThatFailsOnAFullDiskIsWrittenOnceThereIsRoom)
+{
+    enum class Room { BeforeTheNextChange, AFewSecondsLater, AtQuit };
+    for (const Room room : {Room::BeforeTheNextChange, Room::AFewSecondsLater, Room::AtQuit}) {
+        SCOPED_TRACE(static_cast<int>(room));
+        EmptyTheDataFolder();
+        Start();
+        testing::internal::CaptureStderr();
+        FaultyDisk::FailWrites("Puzzle.dat", ENOSPC);
+        FaultyDisk::FailWrites("Player.dat", ENOSPC);
+        FindTheFrameKey();
+        Wait(4 * Files::RetrySeconds);
+        EXPECT_FALSE(ReadSave("Puzzle.dat"));
+
+        FaultyDisk::Mend();
+        if (room == Room::BeforeTheNextChange)
+            Dispatch(EGameEvent::UPDATE_DAYTIME_STATE, 0);
+        else if (room == Room::AFewSecondsLater)
+            Wait(Files::RetrySeconds + 0.1f);
+        else
+            Reboot();
+        EXPECT_THAT(ReadSave("Puzzle.dat").value_or(""), HasSubstr(R"({"e":20,"v":"1"})"));
+        EXPECT_THAT(ReadSave("Player.dat").value_or(""), HasSubstr("[22]"));
+
+        // Said once for each file, however often it was tried, and once more as each is written.
+        Step();
+        const std::string said = testing::internal::GetCapturedStderr();
+        for (const char* file : {"Player.dat", "Puzzle.dat"}) {
+            EXPECT_EQ(CountOf(said, fmt::format("cannot write {}: No space left on device", PathOf(file))), 1) << said;
+            EXPECT_EQ(CountOf(said, fmt::format("{} is written after all", PathOf(file))), 1) << said;
+        }
+
+        Start();
+        EXPECT_TRUE(Puzzles().IsDone(EPuzzleEvent::LAWN_PHOTOGRAPH_FRAME_KEY));
+        EXPECT_THAT(Bag(), ElementsAre(Piece::FrameKey));
+    }
+}
+
+TEST_F(SavesTest, APieceIsInOnePlaceWhicheverFileTheDiskDidNotTake)
+{
+    const PuzzlePiece& frameKey = *FindPuzzlePiece(Piece::FrameKey);
+    for (const char* failing : {"Puzzle.dat", "Player.dat"}) {
+        for (const bool used : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", failing, used ? "used" : "found"));
+            EmptyTheDataFolder();
+            Start();
+            if (used)
+                FindTheFrameKey();
+            Files::Settle();
+            FaultyDisk::FailWrites(failing, ENOSPC);
+            used ? UseTheFrameKey() : FindTheFrameKey();
+            // It dies with the disk still full, so that the other file is all that changed.
+            Reboot();
+            FaultyDisk::Mend();
+            RunToTitle();
+            EXPECT_EQ(PlacesOf(frameKey), 1);
+            EXPECT_EQ(Puzzles().IsDone(frameKey.collected), true);
+
+            // What the start mended is on the disk.
+            Start();
+            EXPECT_EQ(PlacesOf(frameKey), 1);
+        }
+    }
+}
+
+TEST_F(SavesTest, NothingOnTheGamesThreadWaitsForTheDisk)
+{
+    Start();
+    Gui().ClosePanel(UIPanelID::Init, EUIpanelCloseType::Dispose);
+    {
+        const FaultyDisk::Hold slowDisk;
+        Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, Piece::Harp);
+        Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, Piece::Flute);
+        for (int waited = 0; FaultyDisk::Hold::Waiting() == 0 && waited < 100; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(FaultyDisk::Hold::Waiting(), 1);
+
+        // The newest save is read as it will be on the disk.
+        PlayerManager::Instance().LoadPlayerData();
+        EXPECT_THAT(Bag(), ElementsAre(Piece::Harp, Piece::Flute));
+        Interact().Init();
+        Interact().ChangeToScene(19);
+        Wait(1);
+        EXPECT_EQ(Interact().CurScene()->Id(), 19);
+        EXPECT_EQ(FaultyDisk::Hold::Waiting(), 1);
+    }
+    EXPECT_FALSE(FaultyDisk::Hold::RanOut());
+    EXPECT_THAT(ReadSave("Player.dat").value(), HasSubstr("[13,12]"));
 }
 
 TEST_F(SavesTest, TheGameStartsWithoutAFolderToWriteTo)

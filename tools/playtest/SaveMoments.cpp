@@ -3,6 +3,7 @@
 #include "engine/core/Data.h"
 #include "engine/core/Files.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 
@@ -12,6 +13,16 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path momentsFolder;
+std::string flakyName;
+std::set<std::string> triedContents;
+
+/// Whether this rename onto a save is its first try, which the flaky disk fails.
+bool FailsFirstTry(const char* from, const fs::path& to)
+{
+    if (flakyName.empty() || to.filename() != flakyName)
+        return false;
+    return triedContents.insert(Files::Read(from).value_or("")).second;
+}
 
 void KeepMoment(const fs::path& replaced)
 {
@@ -30,6 +41,11 @@ void KeepMoment(const fs::path& replaced)
 void KeepSaveMomentsIn(const std::string& folder)
 {
     momentsFolder = folder;
+}
+
+void FailFirstWritesOf(const std::string& name)
+{
+    flakyName = name;
 }
 
 std::vector<SaveMoment> SaveMomentsIn(const std::string& folder)
@@ -56,6 +72,10 @@ std::vector<SaveMoment> SaveMomentsIn(const std::string& folder)
 extern "C" int __real_rename(const char* from, const char* to);
 extern "C" int __wrap_rename(const char* from, const char* to)
 {
+    if (confetti::playtest::FailsFirstTry(from, to)) {
+        errno = EIO;
+        return -1;
+    }
     const int result = __real_rename(from, to);
     if (result == 0)
         confetti::playtest::KeepMoment(to);

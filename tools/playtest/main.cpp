@@ -155,11 +155,14 @@ int main(int argc, char** argv)
     StageOptions options{.launch = {.window = {.offscreen = true}, .engine = {.resourceFolder = FindResourceFolder()}}};
     std::string script;
     bool suddenDeaths = false;
+    std::string flakySave;
     CLI::App commandLine("Plays a script against the real game, with no display.", "playtest");
     options.launch.AddTo(commandLine);
     commandLine.add_option("--seed", options.launch.engine.seed, "The seed of all chance")->type_name("N");
     commandLine.add_flag("--draw", options.drawEveryStep, "Draw every step, not only the shots");
     commandLine.add_flag("--sudden-deaths", suddenDeaths, "Also start a game from the files as each save left them");
+    commandLine.add_option("--flaky-save", flakySave, "Fail the first try at writing each new content of that file")
+        ->type_name("NAME");
     commandLine.add_option("--out", options.outFolder, "Where shots and reports go")->type_name("DIR");
     commandLine.add_option("SCRIPT", script, "See docs/playtests.md")->required();
     CLI11_PARSE(commandLine, argc, argv);
@@ -174,6 +177,8 @@ int main(int argc, char** argv)
         std::vector<Line> lines = ReadScript(script);
         std::unique_ptr<FolderServer> server;
         SetUp(lines, options, server);
+        if (!flakySave.empty())
+            FailFirstWritesOf(flakySave);
         passed = suddenDeaths ? PlayWithSuddenDeaths(options, lines) : Play(options, lines);
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "playtest: {}\n", error.what());

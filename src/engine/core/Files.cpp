@@ -2,20 +2,46 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Workers.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include <unistd.h>
 
 namespace confetti::Files {
 namespace {
 
+/// A read that fails for another reason than a missing file, as a disk's passing fault may, is tried this often.
+constexpr int ReadAttempts = 3;
+constexpr std::chrono::milliseconds BetweenReads(20);
+
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
+
+Contents ReadOnce(const std::string& path, std::size_t most)
+{
+    const File file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return {.error = errno};
+    std::string bytes;
+    char chunk[1 << 16];
+    while (const std::size_t count = std::fread(chunk, 1, std::min(sizeof chunk, most - bytes.size()), file.get()))
+        bytes.append(chunk, count);
+    if (std::ferror(file.get()))
+        return {.error = errno ? errno : EIO};
+    return {.bytes = std::move(bytes)};
+}
 
 bool WriteSynced(const std::string& path, std::string_view bytes)
 {
@@ -43,18 +69,207 @@ std::optional<std::string> Replace(const std::string& path, std::string_view byt
     return std::nullopt;
 }
 
-/// The one thread that writes what is asked of WriteLater, in turn, so that the last write done means all are.
-struct Writer {
-    ~Writer() { Settle(); }
+std::optional<std::string> Remove(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::remove(path, error) && error)
+        return fmt::format("cannot remove {}: {}", path, error.message());
+    return std::nullopt;
+}
 
-    void Settle() const
+/// One thing asked of the writer.
+struct Job {
+    enum class Kind { Write, Remove, Sweep, Retry };
+
+    Kind kind = Kind::Retry;
+    std::string path;
+    /// Shared with the writer's note of what waits for the file.
+    std::shared_ptr<const std::string> bytes;
+    /// For a sweep: the names that stay, sorted.
+    std::vector<std::string> kept;
+    /// In the order asked.
+    std::uint64_t number = 0;
+
+    /// What went wrong, if anything.
+    std::optional<std::string> Do() const
     {
-        if (last.valid())
-            last.wait();
+        switch (kind) {
+        case Kind::Write:
+            return Replace(path, *bytes);
+        case Kind::Remove:
+            return Remove(path);
+        case Kind::Sweep: {
+            std::error_code error, ignored;
+            for (std::filesystem::directory_iterator entry(path, error), end; !error && entry != end;
+                 entry.increment(error))
+                if (!std::binary_search(kept.begin(), kept.end(), entry->path().filename().string()))
+                    std::filesystem::remove(entry->path(), ignored);
+            return std::nullopt;
+        }
+        case Kind::Retry:
+            break;
+        }
+        return std::nullopt;
+    }
+};
+
+/// The one thread that does what is asked of WriteLater, in turn. It remembers, for each file, the newest write or
+/// removal that is not yet done: a load reads that rather than wait, and one that failed is done again before the
+/// next job, when the game's steps ask for it every few seconds, and as the writer ends.
+class Writer final : public Object {
+public:
+    Writer()
+    {
+        Engine::Get().On(Phase::Answers).Add(this, [this] { Tick(); });
+        thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
     }
 
-    std::future<void> last;
-    Workers thread{1};
+    ~Writer() override
+    {
+        Ask({});
+        Settle();
+        thread.request_stop();
+        thread.join();
+        SayWhatHappened();
+        for (const auto& [path, pending] : newest)
+            Log::Warning("{} is not {}, since the game ended before the disk would take it", path,
+                         pending.job.kind == Job::Kind::Remove ? "removed" : "written");
+    }
+
+    void Ask(Job job)
+    {
+        const std::scoped_lock lock(mutex);
+        job.number = ++asked;
+        if (job.kind == Job::Kind::Write || job.kind == Job::Kind::Remove)
+            newest[job.path] = {job, false};
+        queue.push_back(std::move(job));
+        wake.notify_one();
+    }
+
+    void Settle()
+    {
+        std::unique_lock lock(mutex);
+        settled.wait(lock, [this] { return queue.empty() && !busy; });
+    }
+
+    std::optional<Contents> Newest(const std::string& path)
+    {
+        const std::scoped_lock lock(mutex);
+        const auto found = newest.find(path);
+        if (found == newest.end())
+            return std::nullopt;
+        const Job& job = found->second.job;
+        return job.kind == Job::Kind::Write ? Contents{.bytes = *job.bytes} : Contents{.error = ENOENT};
+    }
+
+    /// A write made in another way takes the place of what is waiting for this file.
+    void Forget(const std::string& path)
+    {
+        const std::scoped_lock lock(mutex);
+        newest.erase(path);
+    }
+
+private:
+    struct Pending {
+        Job job;
+        bool failed = false;
+    };
+
+    void Serve(std::stop_token stop)
+    {
+        std::unique_lock lock(mutex);
+        while (wake.wait(lock, stop, [this] { return !queue.empty(); })) {
+            const Job job = std::move(queue.front());
+            queue.pop_front();
+            busy = true;
+            lock.unlock();
+
+            // What failed before goes first, so that the files keep the order in which they were asked for.
+            for (const Job& again : Failed())
+                Record(again, again.Do());
+            Record(job, job.Do());
+
+            lock.lock();
+            busy = false;
+            if (queue.empty())
+                settled.notify_all();
+        }
+    }
+
+    std::vector<Job> Failed()
+    {
+        const std::scoped_lock lock(mutex);
+        std::vector<Job> failed;
+        for (const auto& [path, pending] : newest)
+            if (pending.failed)
+                failed.push_back(pending.job);
+        std::ranges::sort(failed, {}, &Job::number);
+        return failed;
+    }
+
+    /// Keeps a failed job for another try unless something newer for its file has been asked since, and says when a
+    /// file starts and stops failing.
+    void Record(const Job& job, const std::optional<std::string>& failure)
+    {
+        if (job.path.empty() || job.kind == Job::Kind::Sweep)
+            return;
+        const std::scoped_lock lock(mutex);
+        const auto found = newest.find(job.path);
+        const bool latest = found != newest.end() && found->second.job.number == job.number;
+        if (failure) {
+            if (latest)
+                found->second.failed = true;
+            if (failing.insert(job.path).second)
+                said.push_back(*failure + "; it is kept, and tried again");
+        } else {
+            if (latest)
+                newest.erase(found);
+            if (failing.erase(job.path))
+                said.push_back(
+                    fmt::format("{} is {} after all", job.path, job.kind == Job::Kind::Remove ? "removed" : "written"));
+        }
+    }
+
+    /// On the game's thread, in every step.
+    void Tick()
+    {
+        bool anyFailed = false;
+        {
+            const std::scoped_lock lock(mutex);
+            anyFailed = std::ranges::any_of(newest, [](const auto& entry) { return entry.second.failed; });
+        }
+        SayWhatHappened();
+        stepsSinceRetry = anyFailed ? stepsSinceRetry + 1 : 0;
+        if (stepsSinceRetry >= Time::StepsIn(RetrySeconds)) {
+            stepsSinceRetry = 0;
+            Ask({});
+        }
+    }
+
+    void SayWhatHappened()
+    {
+        std::vector<std::string> lines;
+        {
+            const std::scoped_lock lock(mutex);
+            lines.swap(said);
+        }
+        for (const std::string& line : lines)
+            Log::Warning("{}", line);
+    }
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::condition_variable settled;
+    std::deque<Job> queue;
+    std::uint64_t asked = 0;
+    bool busy = false;
+    std::map<std::string, Pending> newest;
+    /// The files whose last try failed, each said once.
+    std::set<std::string> failing;
+    std::vector<std::string> said;
+    int stepsSinceRetry = 0;
+    /// Last, so that it has ended before what it uses goes.
+    std::jthread thread;
 };
 
 }
@@ -72,67 +287,49 @@ bool Exists(const std::string& path)
 
 std::optional<std::string> Read(const std::string& path, std::size_t most)
 {
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return std::nullopt;
-    std::string bytes;
-    char chunk[1 << 16];
-    while (const std::size_t count = std::fread(chunk, 1, std::min(sizeof chunk, most - bytes.size()), file.get()))
-        bytes.append(chunk, count);
-    if (std::ferror(file.get()))
-        return std::nullopt;
-    return bytes;
+    return ReadOnce(path, most).bytes;
+}
+
+Contents ReadNewest(const std::string& path)
+{
+    if (Writer* writer = Engine::Find<Writer>())
+        if (std::optional<Contents> waiting = writer->Newest(path))
+            return *waiting;
+    Contents read = ReadOnce(path, std::string::npos);
+    for (int attempt = 1; attempt < ReadAttempts && read.Unreadable(); ++attempt) {
+        std::this_thread::sleep_for(BetweenReads);
+        read = ReadOnce(path, std::string::npos);
+    }
+    return read;
 }
 
 bool Write(const std::string& path, std::string_view bytes)
 {
-    Settle();
+    if (Writer* writer = Engine::Find<Writer>()) {
+        writer->Settle();
+        writer->Forget(path);
+    }
     const std::optional<std::string> failure = Replace(path, bytes);
     if (failure)
         Log::Warning("{}", *failure);
     return !failure;
 }
 
-namespace {
-
-/// Does the work in its turn on the writer's thread; what it says went wrong is a warning in a later step.
-void Later(std::function<std::optional<std::string>()> work)
-{
-    Writer& writer = Engine::System<Writer>();
-    writer.last = writer.thread.Run([&engine = Engine::Get(), work = std::move(work)] {
-        if (std::optional<std::string> failure = work())
-            engine.Post([failure = std::move(*failure)] { Log::Warning("{}", failure); });
-    });
-}
-
-}
-
 void WriteLater(const std::string& path, std::string bytes)
 {
-    Later([path, bytes = std::move(bytes)] { return Replace(path, bytes); });
+    Engine::System<Writer>().Ask(
+        {.kind = Job::Kind::Write, .path = path, .bytes = std::make_shared<const std::string>(std::move(bytes))});
 }
 
 void RemoveLater(const std::string& path)
 {
-    Later([path]() -> std::optional<std::string> {
-        std::error_code error;
-        if (!std::filesystem::remove(path, error) && error)
-            return fmt::format("cannot remove {}: {}", path, error.message());
-        return std::nullopt;
-    });
+    Engine::System<Writer>().Ask({.kind = Job::Kind::Remove, .path = path});
 }
 
 void KeepOnlyLater(const std::string& folder, std::vector<std::string> names)
 {
     std::sort(names.begin(), names.end());
-    Later([folder, names = std::move(names)]() -> std::optional<std::string> {
-        std::error_code error, ignored;
-        for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-             entry.increment(error))
-            if (!std::binary_search(names.begin(), names.end(), entry->path().filename().string()))
-                std::filesystem::remove(entry->path(), ignored);
-        return std::nullopt;
-    });
+    Engine::System<Writer>().Ask({.kind = Job::Kind::Sweep, .path = folder, .kept = std::move(names)});
 }
 
 void Settle()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,19 +16,38 @@ bool Exists(const std::string& path);
 /// The whole file, or as much of its start as `most` bytes.
 std::optional<std::string> Read(const std::string& path, std::size_t most = std::string::npos);
 
+/// What a read of a whole file found: its bytes, or why there are none.
+struct Contents {
+    std::optional<std::string> bytes;
+    /// When there are no bytes, what opening or reading it met.
+    int error = 0;
+
+    /// Nothing is there, nor can be while a folder on the way is a file.
+    bool Missing() const { return !bytes && (error == ENOENT || error == ENOTDIR); }
+    /// The file is there, or may be, but could not be read: it is not to be taken for damaged, nor written over.
+    bool Unreadable() const { return !bytes && !Missing(); }
+};
+
+/// The file as the game last asked for it to be: what still waits for the writer, or else what is on the disk. It
+/// waits for no write. A read that fails for any reason but a missing file is tried a few times.
+Contents ReadNewest(const std::string& path);
+
 /// Replaces the file so that, whenever the game or the machine dies, it holds all of the old bytes or all of the new.
 /// Makes the folders on the way. A failure is a logged warning and leaves the old file. It comes after whatever was
-/// asked of WriteLater.
+/// asked of WriteLater, and takes the place of what failed of it for this file.
 bool Write(const std::string& path, std::string_view bytes);
+/// How often a write that failed is tried again while nothing else is asked of the writer, in the game's seconds.
+inline constexpr float RetrySeconds = 3;
 /// Writes as Write does, but on a thread of the engine's, so that a slow disk holds up no step. Files are written in
-/// the order asked, so what is on the disk is always a state that the game was in. A failure is a warning in a later
-/// step.
+/// the order asked. One that fails keeps its bytes and is written again before the next thing asked, every few
+/// seconds and as the engine ends, unless a newer write of the same file comes first: the newest bytes win. Its
+/// failure is a warning in a later step, once until it is written.
 void WriteLater(const std::string& path, std::string bytes);
-/// Removes the file in the same turn as what is asked of WriteLater.
+/// Removes the file in the same turn as what is asked of WriteLater, and as it does, tries again if it fails.
 void RemoveLater(const std::string& path);
 /// Removes, in that turn, every file in the folder whose name is not one of these.
 void KeepOnlyLater(const std::string& folder, std::vector<std::string> names);
-/// Waits until what was asked of WriteLater is written. The engine does so as it ends.
+/// Waits until what was asked of WriteLater has been tried. The engine does so as it ends.
 void Settle();
 
 }

@@ -7,7 +7,7 @@
 namespace confetti::Log {
 namespace {
 
-bool printing = true;
+bool quiet = false;
 std::function<void(Level, const std::string&)> listening;
 
 /// Debug lines show when SPDLOG_LEVEL=debug is set.
@@ -27,15 +27,15 @@ spdlog::logger& Printer()
 void Write(Level level, const std::string& line)
 {
     constexpr spdlog::level::level_enum levels[] = {spdlog::level::debug, spdlog::level::warn, spdlog::level::err};
-    if (printing)
+    if (!quiet || level != Level::Debug)
         Printer().log(levels[static_cast<int>(level)], line);
     if (listening)
         listening(level, line);
 }
 
-void SetEnabled(bool enabled)
+void SetQuiet(bool quieter)
 {
-    printing = enabled;
+    quiet = quieter;
 }
 
 void SetListener(std::function<void(Level, const std::string&)> listener)

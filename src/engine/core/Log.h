@@ -22,8 +22,9 @@ enum class Level { Debug, Warning, Error };
 
 void Write(Level level, const std::string& line);
 
-/// Switches the printing off and on. The listener hears every line regardless.
-void SetEnabled(bool enabled);
+/// Once quiet, only warnings and errors are printed, since they are trouble that whoever runs the game should hear of.
+/// The listener hears every line regardless.
+void SetQuiet(bool quiet);
 void SetListener(std::function<void(Level, const std::string&)> listener);
 
 template <class... Args>

@@ -24,7 +24,6 @@ Object::~Object()
 
 void FailOnEmptyRef()
 {
-    Log::SetEnabled(true);
     Log::Error("an empty handle was followed");
     std::abort();
 }

@@ -3,8 +3,11 @@
 #include "engine/core/Data.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cstring>
 
 namespace confetti::Preferences {
 namespace {
@@ -12,13 +15,20 @@ namespace {
 struct Store {
     Store()
     {
-        for (const auto& [key, value] : Data::Parse(Files::Read(path).value_or("")).Members())
+        const Files::Contents read = Files::ReadNewest(path);
+        // What cannot be read now may be read at the next start, so it is not written over with less.
+        if (read.Unreadable())
+            Log::Warning("cannot read {}: {}; going on without it, and leaving it for the next start", path,
+                         std::strerror(read.error));
+        unread = read.Unreadable();
+        for (const auto& [key, value] : Data::Parse(read.bytes.value_or("")).Members())
             if (value.IsNumber())
                 values[key] = value.Int();
     }
 
     std::string path = Files::DataFolder() + "/preferences.json";
     std::map<std::string, int> values;
+    bool unread = false;
 };
 
 }
@@ -34,7 +44,8 @@ void SetInt(const std::string& key, int value)
 {
     Store& store = Engine::System<Store>();
     store.values[key] = value;
-    Files::WriteLater(store.path, nlohmann::json(store.values).dump());
+    if (!store.unread)
+        Files::WriteLater(store.path, nlohmann::json(store.values).dump());
 }
 
 }

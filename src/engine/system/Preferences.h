@@ -2,7 +2,8 @@
 
 #include <string>
 
-/// A few named numbers that last between runs. Each change is on the disk when the call returns.
+/// A few named numbers that last between runs. Each change is on its way to the disk when the call returns. If their
+/// file cannot be read, they start empty and this run leaves the file as it is.
 namespace confetti::Preferences {
 
 int GetInt(const std::string& key, int fallback = 0);

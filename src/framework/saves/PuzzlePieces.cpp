@@ -45,11 +45,15 @@ void MendProgress(PuzzleManager& keys, PuzzleBagData& bag)
 {
     bool cageIsFull = true;
     for (const PuzzlePiece& piece : pieces) {
-        const bool used = keys.PeekDone(piece.used);
+        const bool used = keys.PeekDone(piece.used), collected = keys.PeekDone(piece.collected);
+        const bool carried = Contains(bag.BagUnitIds, piece.id);
         if (used)
             std::erase(bag.BagUnitIds, piece.id);
-        else if (keys.PeekDone(piece.collected) && !Contains(bag.BagUnitIds, piece.id))
+        else if (collected && !carried)
             bag.BagUnitIds.push_back(piece.id);
+        // A piece in the bag was found, whatever the keys say; were it offered again, it would be had twice.
+        else if (carried && !collected)
+            keys.SetDone(piece.collected);
         if (piece.IsDiamond() && !used)
             cageIsFull = false;
     }

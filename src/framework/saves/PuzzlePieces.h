@@ -40,8 +40,10 @@ std::span<const PuzzlePiece> PuzzlePieces();
 /// Null for an id that is no piece.
 const PuzzlePiece* FindPuzzlePiece(int id);
 
-/// The keys and the bag are saved at different moments, and a game that was closed in between could never be won.
-/// This makes the bag agree with the keys, and opens a cage that has all its diamonds.
+/// The keys and the bag are saved at different moments, and to different files, so a game that was closed in between,
+/// or a disk that took one file and not the other, leaves them at odds. This makes them agree: a piece found and not
+/// used is in the bag, a piece in the bag has been found, and a used one is in it no more. It also opens a cage that
+/// has all its diamonds.
 void MendProgress(PuzzleManager& keys, PuzzleBagData& bag);
 
 }

@@ -173,14 +173,20 @@ template <class Record>
 SaveDataBase<Record> AbsSaveDataHandler<Record>::LoadDataFromFile()
 {
     const std::string path = Files::DataFolder() + Format<Record>::file;
-    Files::Settle();
-    if (!Files::Exists(path))
+    const Files::Contents read = Files::ReadNewest(path);
+    if (read.Missing())
         return {};
+    if (read.Unreadable()) {
+        // It may well be whole: what fails is the disk or the permission, which the next start may find mended.
+        Log::Warning("cannot read {}: {}; playing on without it, and leaving it for the next start", path,
+                     std::strerror(read.error));
+        unread = true;
+        return {};
+    }
     Log::Debug("loading {}", path);
 
     SaveDataBase<Record> data;
-    const std::optional<std::string> text = Files::Read(path);
-    if (text && Decode(Json::parse(*text, nullptr, false), data) && HoldsRecord(data))
+    if (Decode(Json::parse(*read.bytes, nullptr, false), data) && HoldsRecord(data))
         return data;
 
     Log::Warning("{} is damaged; going on without it", path);
@@ -194,7 +200,7 @@ void AbsSaveDataHandler<Record>::SaveToFile(const SaveDataBase<Record>& data)
 {
     const std::string path = Files::DataFolder() + Format<Record>::file;
     blocked = blocked && !SetAside(path);
-    if (!blocked)
+    if (!blocked && !unread)
         Files::WriteLater(path, Encode(data).dump());
 }
 

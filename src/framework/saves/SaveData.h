@@ -66,15 +66,19 @@ class AbsSaveDataHandler {
 public:
     static AbsSaveDataHandler& Instance();
 
-    /// At least one record, or none when the file is missing or damaged. A damaged file of the game's own writing is
-    /// set aside, with ".damaged" added to its name.
+    /// At least one record, or none when the file is missing, damaged or cannot be read. A damaged file of the game's
+    /// own writing is set aside, with ".damaged" added to its name. One that cannot be read is left as it is, to be
+    /// read at the next start, and this run does not write over it. It waits for no write: a save still on its way
+    /// to the disk is read as it will be there.
     SaveDataBase<Record> LoadDataFromFile();
-    /// If it fails, the old file stays as it was.
+    /// If it fails, the old file stays as it was, and the save is written again later.
     void SaveToFile(const SaveDataBase<Record>& data);
 
 private:
     /// A damaged file is still in the way, because it could not be renamed.
     bool blocked = false;
+    /// The file could not be read, so what this run knows is not all that it holds.
+    bool unread = false;
 };
 
 using PlayerLocalData = SaveDataBase<PlayerSaveData>;

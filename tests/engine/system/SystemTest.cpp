@@ -4,6 +4,10 @@
 #include "engine/system/Web.h"
 #include "support/EngineTest.h"
 
+#include <FaultyDisk.h>
+
+#include <cerrno>
+
 namespace confetti {
 namespace {
 
@@ -29,6 +33,19 @@ TEST_F(System, PreferencesKeepWhatIsOnTheDisk)
     EXPECT_EQ(Preferences::GetInt("odd", 9), 9);
     Files::Settle();
     EXPECT_EQ(Files::Read(file), R"({"new":1,"old":4})");
+}
+
+TEST_F(System, PreferencesThatCannotBeReadAreNotWrittenOver)
+{
+    const std::string file = dataFolder.path + "/preferences.json";
+    Files::Write(file, R"({"old": 4})");
+    FaultyDisk::FailReads("preferences.json", EIO, 1000);
+    Preferences::SetInt("new", 1);
+    EXPECT_EQ(Preferences::GetInt("new"), 1);
+    FaultyDisk::Mend();
+    Files::Settle();
+    EXPECT_EQ(Files::Read(file), R"({"old": 4})");
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 TEST_F(System, OnlyWebAndStoreLinksAreOpened)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+/// A disk whose faults a test chooses, file by file. The test's executable is linked so that every call of fopen and
+/// fsync comes here first; the game needs no hook for it. Files are named without their folder, as "Puzzle.dat".
+namespace confetti::FaultyDisk {
+
+/// The next `times` reads of the file fail with that error: EACCES at the opening, as for a user who may not read it
+/// (root may read anything, so a file's mode cannot show this), any other once it is open, as a failing disk does.
+void FailReads(const std::string& name, int error, int times = 1);
+/// Until Mend, every write of the file fails with that error after it is opened, as a full disk does.
+void FailWrites(const std::string& name, int error);
+/// Every fault ends, and what was held goes on.
+void Mend();
+
+/// While one lives, every fsync waits, as on a disk that takes long to write, until it is let go of or a few seconds
+/// have passed.
+class Hold {
+public:
+    Hold();
+    Hold(const Hold&) = delete;
+    ~Hold();
+
+    /// The fsyncs that wait now.
+    static int Waiting();
+    /// An fsync waited until the time ran out, which means that the test's own thread could not go on to let go.
+    static bool RanOut();
+};
+
+}
