@@ -10,6 +10,8 @@ class RectTransform;
 class CPDetail final : public Component {
 public:
     static constexpr const char* Layout = "cp/recdetail";
+    /// The list shows six or seven apps at a time; this many make six lists' worth to scroll through.
+    static constexpr std::size_t MostApps = 40;
 
     void Show();
 

@@ -8,6 +8,9 @@ namespace confetti {
 /// the feed has come, and then the detail page opens too.
 class CPStartPage final : public Component {
 public:
+    /// The row shows four apps at a time; this many make six rows' worth to scroll through.
+    static constexpr std::size_t MostApps = 24;
+
     void Start() override;
 
 private:
