@@ -8,8 +8,9 @@ namespace confetti {
 /// the feed has come, and then the detail page opens too.
 class CPStartPage final : public Component {
 public:
-    /// The row shows four apps at a time; this many make six rows' worth to scroll through.
-    static constexpr std::size_t MostApps = 24;
+    /// The row shows about four apps at a time; this many make four rows' worth to scroll through. Each item is drawn,
+    /// arranged and asked where it is in every step, whether it is in view or not.
+    static constexpr std::size_t MostApps = 16;
 
     void Start() override;
 
