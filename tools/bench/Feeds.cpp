@@ -29,6 +29,8 @@ constexpr float SettlingSeconds = 8, MeasuredSeconds = 5;
 constexpr double StepShare = 1.25, DrawingShare = 1.25, MemorySlackMb = 60;
 
 struct FeedFigures {
+    /// The longest step from the title's first to the end of the settling, while the feeds were read and shown.
+    double longestFillingMs = 0;
     double stepP50 = 0, stepP99 = 0, drawingP50 = 0, peakMb = 0;
     std::size_t activeNodes = 0;
 };
@@ -99,15 +101,16 @@ FeedFigures MeasureTitle(int games)
     stage.DrawEveryStep(true);
     stage.Step();
     playtest::Perform(stage, playtest::Words("until panel UIInit"));
+    stage.TakeTimings();
     if (!stage.WaitFor([] { return CPNSData::Instance().config.IsReady() && LoadingCpManager::Instance().Ready(); }))
         throw std::runtime_error("the feeds did not come");
     stage.Wait(SettlingSeconds);
-    stage.TakeTimings();
+    const std::vector<double> filling = stage.TakeTimings().stepMs;
     stage.Wait(MeasuredSeconds);
     const playtest::Timings timings = stage.TakeTimings();
 
-    FeedFigures figures{Percentile(timings.stepMs, 50), Percentile(timings.stepMs, 99), Percentile(timings.drawMs, 50),
-                        playtest::TakePeakResidentMb()};
+    FeedFigures figures{Percentile(filling, 100), Percentile(timings.stepMs, 50), Percentile(timings.stepMs, 99),
+                        Percentile(timings.drawMs, 50), playtest::TakePeakResidentMb()};
     for (const Node* root : World::Get().Roots())
         if (root->ActiveSelf())
             figures.activeNodes += ActiveNodes(root);
@@ -121,8 +124,8 @@ void MeasureFeeds()
     fmt::print("\nThe title with its pages filled from feeds that each list that many games, settled {:.0f} s and "
                "then drawn for {:.0f} s:\n",
                SettlingSeconds, MeasuredSeconds);
-    fmt::print("  {:<12}{:>12}{:>12}{:>14}{:>14}{:>14}\n", "games", "step p50", "step p99", "drawing p50",
-               "peak memory", "active nodes");
+    fmt::print("  {:<12}{:>18}{:>12}{:>12}{:>14}{:>14}{:>14}\n", "games", "longest, filling", "step p50", "step p99",
+               "drawing p50", "peak memory", "active nodes");
     FeedFigures shortest, longest;
     for (const int games : FeedLengths) {
         const std::optional<FeedFigures> figures = Apart<FeedFigures>([games] { return MeasureTitle(games); });
@@ -130,8 +133,9 @@ void MeasureFeeds()
             fmt::print("  {:<12}could not be measured\n", games);
             continue;
         }
-        fmt::print("  {:<12}{:>9.2f} ms{:>9.2f} ms{:>11.2f} ms{:>11.1f} MB{:>14}\n", games, figures->stepP50,
-                   figures->stepP99, figures->drawingP50, figures->peakMb, figures->activeNodes);
+        fmt::print("  {:<12}{:>15.2f} ms{:>9.2f} ms{:>9.2f} ms{:>11.2f} ms{:>11.1f} MB{:>14}\n", games,
+                   figures->longestFillingMs, figures->stepP50, figures->stepP99, figures->drawingP50, figures->peakMb,
+                   figures->activeNodes);
         if (games == ShortFeed)
             shortest = *figures;
         if (games == LongestFeed)
