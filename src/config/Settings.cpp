@@ -5,6 +5,8 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
+
 namespace confetti {
 namespace {
 
@@ -21,7 +23,6 @@ const std::pair<const char*, std::string Settings::*> Texts[] = {
     {"contact", &Settings::contact},
     {"interstitialUnitId", &Settings::interstitialUnitId},
     {"rewardedUnitId", &Settings::rewardedUnitId},
-    {"consentRequired", &Settings::consentRequired},
     {"analyticsFile", &Settings::analyticsFile},
     {"developerPage", &Settings::developerPage},
     {"updateLink", &Settings::updateLink},
@@ -39,6 +40,18 @@ const std::pair<const char*, std::string Settings::*> Texts[] = {
     {"secondGameIcon", &Settings::secondGameIcon},
     {"secondGameLink", &Settings::secondGameLink},
 };
+
+/// A yes or no, which is left out for no. Anything else is refused rather than read as no: a parent's "yes" must not
+/// turn the consent form off unseen.
+const std::pair<const char*, bool Settings::*> Choices[] = {
+    {"consentRequired", &Settings::consentRequired},
+};
+
+bool Known(std::string_view name)
+{
+    const auto named = [name](const auto& setting) { return setting.first == name; };
+    return std::ranges::any_of(Texts, named) || std::ranges::any_of(Choices, named);
+}
 
 }
 
@@ -60,6 +73,17 @@ Settings Settings::Read(const std::string& file)
             throw StartupError(fmt::format("\"{}\" in the settings file {} is not a text", name, file));
         settings.*member = data[name].String(settings.*member);
     }
+    for (const auto& [name, member] : Choices) {
+        const std::string choice = data[name].String();
+        if (data[name] && (!data[name].IsString() || (choice != "true" && choice != "false" && !choice.empty())))
+            throw StartupError(
+                fmt::format("\"{}\" in the settings file {} takes \"true\", \"false\" or nothing", name, file));
+        settings.*member = choice == "true";
+    }
+    for (const auto& [name, value] : data.Members())
+        if (!Known(name))
+            Log::Warning("the settings file {} has \"{}\", which is no setting of this game; it is left out", file,
+                         name);
     return settings;
 }
 

@@ -8,7 +8,9 @@ namespace confetti {
 /// nothing. docs/settings.md says what each is for.
 struct Settings {
     static const Settings& Get();
-    /// The defaults when there is no such file. Throws a StartupError when there is one and it is malformed.
+    /// The defaults when there is no such file. Throws a StartupError when there is one and it is malformed, or a
+    /// setting holds what it cannot take. A member that the game does not know is warned of and left out, so that a
+    /// file written for a later version still works.
     static Settings Read(const std::string& file);
 
     std::string applicationId;
@@ -25,8 +27,8 @@ struct Settings {
 
     std::string interstitialUnitId;
     std::string rewardedUnitId;
-    /// "true" makes the stand-in consent act as where the law requires it.
-    std::string consentRequired;
+    /// The stand-in consent acts as where the law requires it. The file says "true", "false" or nothing.
+    bool consentRequired = false;
     std::string analyticsFile;
     std::string updateLink;
     std::string developerPage;

@@ -17,12 +17,14 @@ refuses() {
 
 echo '{"platform": ' >"$work/cut.json"
 echo '{"platform": 7}' >"$work/number.json"
+echo '{"consentRequired": "yes"}' >"$work/yes.json"
 cp "$confetti" "$work/alone"
 
 refuses --nonsense "$confetti" --nonsense
 refuses --size "$confetti" --size large
 refuses cut.json "$confetti" --settings "$work/cut.json"
 refuses platform "$confetti" --settings "$work/number.json"
+refuses '"consentRequired" in the settings file' "$confetti" --settings "$work/yes.json"
 refuses resources "$work/alone"
 refuses OpenGL env SDL_VIDEODRIVER=dummy "$confetti"
 

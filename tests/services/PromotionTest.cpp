@@ -179,13 +179,13 @@ TEST(MoreAppsKeys, AreTheTimeInTwoFormats)
 TEST_F(Promotion, ThreeIconsDownloadAtOnceAndTheNextStartHasThemAll)
 {
     const auto start = [this] {
-        ServeCrossFeed(R"("reclist": [3, 4, 5])");
+        ServeCrossFeed(R"("reclist": [3, 4, 5, 6, 7])");
         EditSettings().loadingPromotionHost = server.Host();
         server.Serve(LoadingFeed, {Answer(R"("games": )" + AppList(8))});
         OpenDetailPage();
     };
     const auto allHere = [this] {
-        return IconsIn(OnTitle("promotion/tray/row/content")) == std::vector{3, 4, 5} &&
+        return IconsIn(OnTitle("promotion/tray/row/content")) == std::vector{3, 4, 5, 6, 7} &&
                LoadingCpManager::Instance().Ready() && CPManager::Instance().AppendIcon(Icon(7)).IsReady() &&
                IsCached(Icon(0)) && IsCached(Icon(1)) && IsCached(Icon(2)) && IsCached(Icon(6));
     };

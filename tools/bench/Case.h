@@ -25,6 +25,8 @@ void PrintFigure(std::string_view what, double measured, double limit, std::stri
 /// Plays the real game through the playtest's stage, in every scene and with many fingers, and prints what it took.
 /// Its drawing is held against that of the floor case.
 void MeasureGame(const Timing& floorDrawing);
+/// The title with its promotion pages filled from feeds of many games, beside feeds of as few as the test ones.
+void MeasureFeeds();
 /// Starts the game, and a window that only presents a frame, each a few times.
 void MeasureLaunch();
 /// Installs the game as it is built, and weighs it.

@@ -80,8 +80,7 @@ Application::Application(const LaunchOptions& options)
     window.Attach();
     Engine::Provide(std::make_unique<Settings>(settings));
     Engine::Provide(MakeWebClient());
-    ProvideStandIns(settings.analyticsFile, settings.consentRequired == "true",
-                    [this] { return window.IsMinimised(); });
+    ProvideStandIns(settings.analyticsFile, settings.consentRequired, [this] { return window.IsMinimised(); });
     Boot();
 }
 

@@ -21,20 +21,44 @@ Vector ReadVector(const Data& data, Vector result)
     return result;
 }
 
+/// Some of what is parsed comes from servers, and copying or freeing a document recurses as deep as it is nested.
+constexpr int DeepestNesting = 200;
+
+/// Whether the lists and objects of the text nest deeper than that, outside its strings. It is read before the text
+/// is parsed: the parser's own callback would look through every value parsed so far in a list at the end of each of
+/// its objects, which makes a list of many thousand objects take seconds.
+bool NestsTooDeep(std::string_view text)
+{
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > DeepestNesting)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 }
 
 Data Data::Parse(std::string_view text)
 {
-    // Some of what is parsed comes from servers, and copying a document recurses as deep as it is nested.
-    constexpr int deepest = 200;
-    bool tooDeep = false;
-    const auto keep = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        tooDeep |= depth > deepest;
-        return !tooDeep;
-    };
-    auto document = std::make_shared<Json>(Json::parse(text, keep, false));
     Data data;
-    if (!tooDeep && !document->is_discarded() && !document->is_null())
+    if (NestsTooDeep(text))
+        return data;
+    auto document = std::make_shared<Json>(Json::parse(text, nullptr, false));
+    if (!document->is_discarded() && !document->is_null())
         data.value = std::move(document);
     return data;
 }

@@ -1,20 +1,28 @@
 #include "services/promotion/CPNSData.h"
 
 #include "engine/core/Log.h"
+#include "services/promotion/CPDetail.h"
 #include "services/promotion/CPManager.h"
+#include "services/promotion/CPStartPage.h"
 
 namespace confetti {
 namespace {
 
-/// False when an index is not one of the games'.
-bool Pick(const std::vector<GameItem>& games, const Data& indexes, std::vector<GameItem>& picked)
+/// The games that the first `most` indexes name, in order; a game named twice is there twice. False when any index,
+/// taken or not, is not one of the games'.
+bool Pick(const Data& games, const std::string& baseUrl, const Data& indexes, std::size_t most, std::string_view list,
+          std::vector<GameItem>& picked)
 {
-    for (const Data& entry : indexes.Items()) {
+    const std::vector<Data> all = indexes.Items();
+    const int count = static_cast<int>(games.Items().size());
+    for (const Data& entry : all) {
         const int index = entry.Int(-1);
-        if (index < 0 || index >= std::ssize(games))
+        if (index < 0 || index >= count)
             return false;
-        picked.push_back(games[index]);
+        if (picked.size() < most)
+            picked.push_back(GameItem::Read(games[index], baseUrl));
     }
+    Feeds::NoteLeftOut(list, all.size(), most);
     return true;
 }
 
@@ -39,8 +47,11 @@ void Config::Parse(std::string_view text)
         CPManager::Instance().AppendIcon(parsed.hoticon);
     }
 
-    const std::vector<GameItem> games = GameItem::ReadAll(answer["games"], baseUrl);
-    if (!Pick(games, answer["reclist"], parsed.startPageList) || !Pick(games, answer["list"], parsed.detailList))
+    const Data games = answer["games"];
+    if (!Pick(games, baseUrl, answer["reclist"], CPStartPage::MostApps, "the cross-promotion feed's \"reclist\"",
+              parsed.startPageList) ||
+        !Pick(games, baseUrl, answer["list"], CPDetail::MostApps, "the cross-promotion feed's \"list\"",
+              parsed.detailList))
         return Log::Warning("the cross-promotion feed lists a game that it does not have");
 
     config = std::move(parsed);

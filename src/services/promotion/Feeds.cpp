@@ -7,6 +7,7 @@
 #include "services/promotion/CPManager.h"
 #include "services/promotion/LoadingCpManager.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace confetti {
@@ -34,12 +35,22 @@ GameItem GameItem::Read(const Data& entry, const std::string& baseUrl)
     return {baseUrl + entry["icon"].String(), entry["link"].String()};
 }
 
-std::vector<GameItem> GameItem::ReadAll(const Data& entries, const std::string& baseUrl)
+std::vector<GameItem> GameItem::ReadFirst(const Data& entries, const std::string& baseUrl, std::size_t most,
+                                          std::string_view list)
 {
+    const std::vector<Data> all = entries.Items();
+    Feeds::NoteLeftOut(list, all.size(), most);
     std::vector<GameItem> items;
-    for (const Data& entry : entries.Items())
-        items.push_back(Read(entry, baseUrl));
+    for (std::size_t i = 0; i < std::min(most, all.size()); ++i)
+        items.push_back(Read(all[i], baseUrl));
     return items;
+}
+
+void Feeds::NoteLeftOut(std::string_view list, std::size_t listed, std::size_t most)
+{
+    if (listed > most)
+        Log::Warning("{} has {} entries; the page takes the first {} and leaves out {}", list, listed, most,
+                     listed - most);
 }
 
 void Feeds::Request(const Object* owner, const std::string& host, const std::string& pathAndQuery,

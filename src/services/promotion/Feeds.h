@@ -13,7 +13,9 @@ void StartPromotionFeeds();
 struct GameItem {
     /// Feeds give an icon's address relative to their base.
     static GameItem Read(const Data& entry, const std::string& baseUrl);
-    static std::vector<GameItem> ReadAll(const Data& entries, const std::string& baseUrl);
+    /// The first `most` of them, in order, as a page takes no more than it can show; see Feeds::NoteLeftOut.
+    static std::vector<GameItem> ReadFirst(const Data& entries, const std::string& baseUrl, std::size_t most,
+                                           std::string_view list);
 
     std::string icon, link;
 
@@ -35,6 +37,11 @@ constexpr int LargestPictureSide = 320;
 /// request fails or the bytes are no picture, or one too large, it is left as it was.
 Routine FetchPicture(std::string url, OutsidePicture& picture, OutsidePicture::Remake remake = {});
 Routine FetchPicture(std::string url, SpritePtr& picture);
+
+/// A page takes no more of a feed's list than it can show or scroll through, however long the list is, so that a
+/// server that lists its whole catalogue costs what a short list does. Says once, naming the list, how many of its
+/// `listed` entries a page that takes `most` leaves out.
+void NoteLeftOut(std::string_view list, std::size_t listed, std::size_t most);
 
 /// Values for a query: who asks, and a number from 0 to 1 that keeps proxies from answering.
 std::string ApplicationId();

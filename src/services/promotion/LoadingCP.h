@@ -17,6 +17,9 @@ private:
 /// The loading screen's row of apps, over three dots that light up in turn.
 class LoadingCP final : public Component {
 public:
+    /// The row's places, each of which its layout has a view for. The feed's later apps are never shown.
+    static constexpr std::size_t Places = 3;
+
     void Start() override;
     void Update() override;
 

@@ -2,6 +2,7 @@
 
 #include "config/Settings.h"
 #include "services/promotion/CPManager.h"
+#include "services/promotion/LoadingCP.h"
 
 #include <fmt/core.h>
 
@@ -20,7 +21,8 @@ void LoadingCpManager::Parse(std::string_view text)
     const Data answer = Data::Parse(text);
     if (!answer.IsMap())
         return;
-    list = GameItem::ReadAll(answer["games"], answer["baseUrl"].String());
+    list = GameItem::ReadFirst(answer["games"], answer["baseUrl"].String(), LoadingCP::Places,
+                               "the loading feed's \"games\"");
     for (const LoadingCPDataItem& app : list)
         CPManager::Instance().AppendIcon(app.icon);
     ready = true;

@@ -27,7 +27,9 @@ void MoreAppsFeed::Request(const Object* owner, const std::string& cacheKey, std
                        const Data answer = Data::Parse(text);
                        const std::string baseUrl = answer["baseUrl"].String();
                        if (answer.IsMap())
-                           answered({GameItem::ReadAll(answer["apps"], baseUrl), baseUrl + answer["more"].String()});
+                           answered(
+                               {GameItem::ReadFirst(answer["apps"], baseUrl, MostApps, "the more-apps feed's \"apps\""),
+                                baseUrl + answer["more"].String()});
                    });
 }
 

@@ -8,6 +8,10 @@ class Node;
 
 /// The answer of the more-apps feed, which each of its two components asks for by itself.
 struct MoreAppsFeed {
+    /// The Christmas strip shows about five icons at a time, and the side strips no more than fit the screen's height;
+    /// this many make six Christmas strips' worth to scroll through.
+    static constexpr std::size_t MostApps = 30;
+
     /// Calls back only with an answer that is a JSON object.
     static void Request(const Object* owner, const std::string& cacheKey, std::function<void(MoreAppsFeed)> answered);
 

@@ -168,6 +168,14 @@ TEST(Data, HostileTextReadsAsAbsent)
         EXPECT_EQ(Data::Parse(text)["a"][0].Int(5), 5);
 }
 
+TEST(Data, NestsNoDeeperThanTwoHundredOutsideItsStrings)
+{
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(Data::Parse(nested(200)));
+    EXPECT_FALSE(Data::Parse(nested(201)));
+    EXPECT_EQ(Data::Parse(R"({"a": "\")" + std::string(300, '[') + R"(", "b": 5})")["b"].Int(), 5);
+}
+
 TEST_F(Core, EachPhaseOfAStepIsTimed)
 {
     Object owner;

@@ -1,0 +1,64 @@
+#include "config/Settings.h"
+
+#include "engine/core/Log.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace confetti {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SettingsFile : public EngineTest {
+protected:
+    Settings Read(const std::string& text) const
+    {
+        std::ofstream(file) << text;
+        return Settings::Read(file);
+    }
+
+    const std::string file = dataFolder.path + "/settings.json";
+};
+
+TEST_F(SettingsFile, ConsentIsRequiredOnlyByTrueAndAnyOtherWordIsRefused)
+{
+    const struct {
+        const char* member;
+        bool required;
+    } taken[] = {{R"("consentRequired": "true")", true},
+                 {R"("consentRequired": "false")", false},
+                 {R"("consentRequired": "")", false},
+                 {R"("platform": "ios")", false}};
+    for (const auto& [member, required] : taken)
+        EXPECT_EQ(Read(fmt::format("{{{}}}", member)).consentRequired, required) << member;
+
+    for (const char* refused : {R"("yes")", R"("True")", R"("1")", "true"}) {
+        try {
+            Read(fmt::format(R"({{"consentRequired": {}}})", refused));
+            ADD_FAILURE() << refused << " was taken";
+        } catch (const StartupError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(R"("consentRequired" in the settings file)")) << refused;
+            EXPECT_THAT(error.what(), HasSubstr(R"(takes "true", "false" or nothing)")) << refused;
+        }
+    }
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+TEST_F(SettingsFile, AMemberThatTheGameDoesNotKnowIsWarnedOfOnceAndTheRestIsRead)
+{
+    const Settings settings =
+        Read(R"({"consentRequire": "true", "platform": "ios", "later": {"nested": 1}, "contact": "a@b"})");
+    EXPECT_FALSE(settings.consentRequired);
+    EXPECT_EQ(settings.platform, "ios");
+    EXPECT_EQ(settings.contact, "a@b");
+    ASSERT_THAT(warnings, testing::SizeIs(2));
+    EXPECT_THAT(warnings[0], HasSubstr(R"("consentRequire")"));
+    EXPECT_THAT(warnings[1], HasSubstr(R"("later")"));
+}
+
+}
+}
