@@ -2,7 +2,6 @@
 #include "bench/Case.h"
 #include "bench/TemporaryFolder.h"
 #include "engine/core/Files.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "platform/ImageFiles.h"
 #include "playtest/Commands.h"
@@ -92,8 +91,6 @@ FeedFigures MeasureTitle(int games)
     Files::Write(settings, server.Fill(R"({"applicationId": "org.example.confetti", "crossPromotionHost": "$host", )"
                                        R"("loadingPromotionHost": "$host", "moreAppsHost": "$host"})"));
 
-    // The feeds' warnings of what the pages left out would come between the figures.
-    Log::SetEnabled(false);
     playtest::Stage stage({.launch = {.window = {.offscreen = true},
                                       .engine = {.resourceFolder = BENCH_RESOURCES, .dataFolder = data.Path()},
                                       .settingsFile = settings},
