@@ -1,9 +1,15 @@
 #include "engine/core/Files.h"
 #include "engine/render/ImageHeader.h"
+#include "interact/TamuInteractManager.h"
 #include "platform/ImageFiles.h"
+#include "screens/Places.h"
+#include "screens/hud/UITamuInteract.h"
 #include "services/PromotionTest.h"
 #include "services/promotion/CPManager.h"
 #include "services/promotion/Feeds.h"
+#include "services/promotion/IconFiles.h"
+#include "support/Flood.h"
+#include "support/SlowDisk.h"
 
 #include <fmt/core.h>
 
@@ -17,7 +23,9 @@ namespace confetti {
 namespace {
 
 using testing::Each;
+using testing::HasSubstr;
 using testing::Le;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr int Apps = 24;
@@ -42,16 +50,9 @@ private:
     const std::unique_ptr<ImageDecoder> real = MakeImageDecoder();
 };
 
-/// A plain colour. At 4096 by 4096 it is tens of kilobytes as a file, and 64 MB decoded.
-std::string Png(int side)
-{
-    const Pixels pixels{side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side, 0xc0)};
-    return MakeImageDecoder()->EncodePng(pixels);
-}
-
 const std::string& HugePng()
 {
-    static const std::string png = Png(HugeSide);
+    static const std::string png = Flood::Png(HugeSide);
     return png;
 }
 
@@ -84,25 +85,12 @@ protected:
 
     std::string Icon(int number, const char* folder = "huge") const
     {
-        return fmt::format("{}/{}/{}", server.Host(), folder, number);
+        return Flood::Icon(server.Host(), folder, number);
     }
 
-    /// Every app in every list, each with an icon of its own address.
-    void ServeFeed(const char* folder, const std::string& png)
+    void ServeFeed(const char* folder, const std::string& png, int apps = Apps)
     {
-        std::string games;
-        std::string indexes;
-        for (int i = 0; i < Apps; ++i) {
-            server.Serve(fmt::format("/{}/{}", folder, i), {png});
-            games += fmt::format(R"({}{{"icon": "{}", "link": "https://store/{}"}})", i ? "," : "", i, i);
-            indexes += fmt::format("{}{}", i ? "," : "", i);
-        }
-        const std::string base = fmt::format("{}/{}/", server.Host(), folder);
-        server.Serve("/cpv2/config", {fmt::format(R"({{"baseUrl": "{}", "rec": {{"icon": "0"}}, "hoticon": "1",
-                                                    "newGame": {{"icon": "2"}}, "feature": {{"icon": "3"}},
-                                                    "games": [{}], "reclist": [{}], "list": [{}]}})",
-                                                  base, games, indexes, indexes)});
-        server.Serve("/loadingcp/config", {fmt::format(R"({{"baseUrl": "{}", "games": [{}]}})", base, games)});
+        Flood::Serve(server, folder, apps, png);
         EditSettings().crossPromotionHost = EditSettings().loadingPromotionHost = server.Host();
     }
 
@@ -139,19 +127,13 @@ protected:
     /// As a game from before kept a feed of huge icons: the index, and each icon as it came.
     void WriteOlderCache(int icons) const
     {
-        std::string index;
-        for (int i = 0; i < icons; ++i) {
-            const std::string name = fmt::format("{:040x}", i), address = Icon(i);
-            index += static_cast<char>(name.size()) + name + static_cast<char>(address.size()) + address;
-            WriteSave("promos/icons/" + name, HugePng());
-        }
-        WriteSave("promos/data.dat", index);
+        Flood::WriteOlderCache(dataFolder.path, server.Host(), "huge", icons, HugePng());
     }
 
     /// The longest side of the picture in each file of the cache.
     std::vector<int> KeptSides() const
     {
-        Files::Settle();
+        IconFiles::Settle();
         std::vector<int> sides;
         for (const auto& file : std::filesystem::directory_iterator(dataFolder.path + "/promos/icons")) {
             const auto header = ImageHeader::Read(Files::Read(file.path(), 1024).value_or(""));
@@ -173,7 +155,7 @@ protected:
 
 TEST_F(IconFlood, HugeIconsArriveSmallWithoutHoldingUpTheGame)
 {
-    ServeFeed("ordinary", Png(OrdinarySide));
+    ServeFeed("ordinary", Flood::Png(OrdinarySide));
     const Arrival ordinary = Arrive("ordinary");
     SetUp();
     ServeFeed("huge", HugePng());
@@ -232,5 +214,53 @@ TEST_F(IconFlood, AnOlderGamesCacheIsReadLightlyAndMadeSmallAsItIsUsed)
     EXPECT_EQ(std::ranges::count(index, '\x28'), static_cast<long>(LocalFileManager::MOST_ICONS));
 }
 
+TEST_F(IconFlood, ASlowDiskHoldsUpNeitherTheWayIntoTheGameNorAQuit)
+{
+    // The bounds are coarse: the bench measures the steps; here it is enough that they are nowhere near the disk's.
+    using namespace std::chrono_literals;
+    constexpr int FloodApps = 300;
+    constexpr double StepLimitMs = 100, QuitLimitMs = 2000;
+    SlowDisk::SetSyncDelay(30ms);
+    ServeFeed("flood", Flood::Png(OrdinarySide), FloodApps);
+    RunToTitle();
+    ASSERT_TRUE(WaitUntil([] { return OnTitle("btns/btn_start")->ActiveSelf(); }));
+    ASSERT_TRUE(StepUntil([] { return Shown("recdetail/content/btnClose"); }));
+    Tap(Shown("recdetail/content/btnClose"));
+    ASSERT_TRUE(StepUntil([this] { return server.Requests().size() > 20; }));
+
+    // As the map does when a building is tapped; the scene loads the saves as it is built.
+    double longestStepMs = 0;
+    const auto timedStep = [&](const std::function<void()>& before) {
+        const auto start = std::chrono::steady_clock::now();
+        before();
+        Step();
+        longestStepMs = std::max(
+            longestStepMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    Tap(OnTitle("btns/btn_start"));
+    timedStep([] { Gui().ShowPanel(UIPanelID::TamuInteract, UITamuInteract::DTamuInteract{SceneId::Lawn}); });
+    constexpr int StepsIntoTheScene = 60;
+    for (int step = 0; step < StepsIntoTheScene; ++step)
+        timedStep([] {});
+    ASSERT_TRUE(Interact().CurScene());
+    EXPECT_LT(longestStepMs, StepLimitMs);
+
+    const EngineOptions options = engine.Options();
+    const auto quitting = std::chrono::steady_clock::now();
+    std::destroy_at(&engine);
+    const double quitMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - quitting).count();
+    std::construct_at(&engine, options);
+    std::printf("with 30 ms an fsync and %d icons: longest step into the game %.1f ms, quit %.1f ms\n", FloodApps,
+                longestStepMs, quitMs);
+    EXPECT_LT(quitMs, QuitLimitMs);
+    SlowDisk::SetSyncDelay(0ms);
+
+    // Icons are never synced: nothing that waits for the disk waits for them.
+    const std::vector<std::string> synced = SlowDisk::TakeSynced();
+    EXPECT_FALSE(synced.empty());
+    for (const std::string& path : synced)
+        EXPECT_THAT(path, Not(HasSubstr("/promos/")));
+}
 }
 }

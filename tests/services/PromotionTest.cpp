@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/promotion/CPManager.h"
+#include "services/promotion/IconFiles.h"
 #include "services/promotion/LoadingCpManager.h"
 #include "services/promotion/MoreApp.h"
 #include "services/promotion/MyMoreApp.h"
@@ -267,7 +268,7 @@ TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
     fetchAll("padded", 10);
     EXPECT_FALSE(IsCached(address("padded", 1)));
     EXPECT_TRUE(IsCached(address("padded", 2)));
-    Files::Settle();
+    IconFiles::Settle();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.path + "/promos/icons"), {}), 8);
 
     // Past 16 MB of pictures, those shown longest ago are decoded again from their files when they are next asked for.

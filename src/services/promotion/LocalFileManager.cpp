@@ -5,9 +5,11 @@
 #include "engine/render/ImageHeader.h"
 #include "engine/render/OutsidePicture.h"
 #include "services/promotion/Feeds.h"
+#include "services/promotion/IconFiles.h"
 
 #include <openssl/sha.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 
@@ -131,7 +133,7 @@ Routine LocalFileManager::CachedFile::Download()
     }
     iconSpr = std::move(picture.sprite);
     fileBytes = picture.file.size();
-    Files::WriteLater(IconFile(local), std::move(picture.file));
+    writing = IconFiles::Write(IconFile(local), std::move(picture.file));
     state = IconState::READY;
     Instance().indexChanged = true;
     OnLoaded();
@@ -140,6 +142,9 @@ Routine LocalFileManager::CachedFile::Download()
 
 Routine LocalFileManager::CachedFile::ReadFile()
 {
+    // A file still on its way to the disk is read once it is there.
+    while (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        co_await NextFrame();
     OutsidePicture picture;
     co_await OutsidePicture::DecodeFile(IconFile(local), Feeds::LargestPictureSide, picture);
     LocalFileManager& cache = Instance();
@@ -155,7 +160,7 @@ Routine LocalFileManager::CachedFile::ReadFile()
     // One kept by an older game may be larger than the pages draw it.
     if (picture.remade) {
         fileBytes = picture.file.size();
-        Files::WriteLater(IconFile(local), std::move(picture.file));
+        writing = IconFiles::Write(IconFile(local), std::move(picture.file));
     }
     Arrived();
 }
@@ -215,7 +220,7 @@ void LocalFileManager::DoInit()
     std::vector<std::string> kept;
     for (const CachedFile& entry : cachedFiles)
         kept.push_back(entry.local);
-    Files::KeepOnlyLater(InDataFolder(CACHE_DIR), std::move(kept));
+    IconFiles::KeepOnly(InDataFolder(CACHE_DIR), std::move(kept));
 }
 
 LocalFileManager::CachedFile& LocalFileManager::Get(const std::string& remote)
@@ -266,7 +271,7 @@ void LocalFileManager::KeepWithinBounds(const CachedFile* spared)
 void LocalFileManager::Forget(std::list<CachedFile>::iterator entry)
 {
     Log::Debug("the icon cache lets go of {}", entry->remote);
-    Files::RemoveLater(IconFile(entry->local));
+    IconFiles::Remove(IconFile(entry->local));
     byAddress.erase(entry->remote);
     cachedFiles.erase(entry);
     indexChanged = true;
@@ -283,7 +288,7 @@ void LocalFileManager::WriteIndex()
             AppendText(index, entry.remote);
         }
     }
-    Files::WriteLater(InDataFolder(FILE), std::move(index));
+    IconFiles::Write(InDataFolder(FILE), std::move(index));
 }
 
 void FufaFMKUtils::Init()

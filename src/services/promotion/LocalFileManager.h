@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "services/promotion/DownloadManager.h"
 
+#include <future>
 #include <list>
 #include <map>
 
@@ -58,6 +59,8 @@ public:
         std::size_t fileBytes = 0;
         IconState state = IconState::NOT_START;
         RoutineHandle reading;
+        /// The file's write, until it is on the disk.
+        std::future<void> writing;
         Signal<SpritePtr> listeners;
     };
 
