@@ -251,6 +251,45 @@ TEST_F(Promotion, TheIndexKeepsItsFormatAndIsReadAsFarAsItIsSound)
     EXPECT_EQ(ReadSave("promos/icons/" + newName), Png(5));
 }
 
+TEST_F(Promotion, AKeptIconWhoseFileIsGoneOrDamagedIsFetchedAloneAgain)
+{
+    // As a game killed between removing a file and writing the index leaves it, or a disk that lost a file.
+    constexpr int Kept = 5;
+    const struct {
+        int icon;
+        std::optional<std::string> file;
+    } damages[] = {{0, std::nullopt}, {2, std::nullopt}, {2, "<html>"}, {Kept - 1, std::nullopt}};
+    for (const auto& damage : damages) {
+        SetUp();
+        std::string index;
+        for (int i = 0; i < Kept; ++i) {
+            const std::string name = fmt::format("{:040x}", i);
+            index += "\x28" + name + static_cast<char>(Icon(i).size()) + Icon(i);
+            std::filesystem::remove(dataFolder.path + "/promos/icons/" + name);
+            if (i != damage.icon || damage.file)
+                WriteSave("promos/icons/" + name, i == damage.icon ? *damage.file : Png(i));
+        }
+        WriteSave("promos/data.dat", index);
+        const auto iconRequests = [this] {
+            std::vector<std::string> paths;
+            for (const auto& request : server.Requests())
+                if (request.path.starts_with("/icons/"))
+                    paths.push_back(request.path);
+            return paths;
+        };
+        const auto requests = iconRequests().size();
+        SetUp();
+        Step();
+        for (int i = 0; i < Kept; ++i)
+            EXPECT_EQ(IsCached(Icon(i)), i != damage.icon) << damage.icon << " " << i;
+        for (int i = 0; i < Kept; ++i)
+            Fetch(Icon(i));
+        EXPECT_THAT(iconRequests(), SizeIs(requests + 1)) << damage.icon;
+        EXPECT_EQ(iconRequests().back(), fmt::format("/icons/{}", damage.icon));
+        EXPECT_EQ(std::ranges::count(ReadSave("promos/data.dat").value(), '\x28'), Kept);
+    }
+}
+
 TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
 {
     const auto fetchAll = [this](const std::string& folder, int count) {

@@ -202,12 +202,15 @@ void LocalFileManager::DoInit()
         records.erase(records.begin(), records.end() - MOST_ICONS);
         indexChanged = true;
     }
+    // A record whose file is gone, as after a game killed between removing it and writing the index, or cannot be
+    // judged, costs its own icon and no other.
+    std::set<std::string> names;
     for (const Record& record : records) {
         const std::optional<std::size_t> size = LooksLikeAnIcon(record.local);
-        if (!size) {
-            Log::Warning("the icon cache is damaged after {} icons", cachedFiles.size());
+        if (!size || !names.insert(record.local).second) {
+            Log::Warning("the kept icon of {} is missing or damaged, and is fetched again", record.remote);
             indexChanged = true;
-            break;
+            continue;
         }
         CachedFile& entry = Get(record.remote);
         entry.local = record.local;
@@ -271,7 +274,7 @@ void LocalFileManager::KeepWithinBounds(const CachedFile* spared)
 void LocalFileManager::Forget(std::list<CachedFile>::iterator entry)
 {
     Log::Debug("the icon cache lets go of {}", entry->remote);
-    IconFiles::Remove(IconFile(entry->local));
+    unnamed.push_back(entry->local);
     byAddress.erase(entry->remote);
     cachedFiles.erase(entry);
     indexChanged = true;
@@ -282,13 +285,19 @@ void LocalFileManager::WriteIndex()
     if (!std::exchange(indexChanged, false))
         return;
     std::string index;
+    std::set<std::string> named;
     for (const CachedFile& entry : cachedFiles) {
         if (entry.state == IconState::READY && entry.fileBytes > 0) {
             AppendText(index, entry.local);
             AppendText(index, entry.remote);
+            named.insert(entry.local);
         }
     }
     IconFiles::Write(InDataFolder(FILE), std::move(index));
+    // Only once no index on the disk names them, and unless the same address came back since.
+    for (const std::string& local : std::exchange(unnamed, {}))
+        if (!named.contains(local))
+            IconFiles::Remove(IconFile(local));
 }
 
 void FufaFMKUtils::Init()

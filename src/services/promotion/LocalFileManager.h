@@ -77,11 +77,13 @@ private:
     /// Lets go of what is over the bounds, from the icon shown longest ago on, sparing `spared`.
     void KeepWithinBounds(const CachedFile* spared = nullptr);
     void Forget(std::list<CachedFile>::iterator entry);
-    /// At the end of a step in which the index changed.
+    /// At the end of a step in which the index changed, and then removes the files that it no longer names.
     void WriteIndex();
 
     bool inited = false;
     bool indexChanged = false;
+    /// Files that the index no longer names, to be removed after it is written.
+    std::vector<std::string> unnamed;
     /// From the icon shown longest ago to the one shown last.
     std::list<CachedFile> cachedFiles;
     std::map<std::string, std::list<CachedFile>::iterator> byAddress;
