@@ -136,8 +136,9 @@ Routine LocalFileManager::CachedFile::Download()
     writing = IconFiles::Write(IconFile(local), std::move(picture.file));
     state = IconState::READY;
     Instance().indexChanged = true;
-    OnLoaded();
     Arrived();
+    // Last, since it may start the next download, and whatever that does may let go of this entry.
+    OnLoaded();
 }
 
 Routine LocalFileManager::CachedFile::ReadFile()
@@ -176,7 +177,7 @@ void LocalFileManager::CachedFile::Arrived()
 
 LocalFileManager::LocalFileManager()
 {
-    Engine::Get().On(Phase::EndOfFrame).Add(this, &LocalFileManager::WriteIndex);
+    Engine::Get().On(Phase::EndOfFrame).Add(this, &LocalFileManager::EndStep);
 }
 
 void LocalFileManager::DoInit()
@@ -276,8 +277,16 @@ void LocalFileManager::Forget(std::list<CachedFile>::iterator entry)
     Log::Debug("the icon cache lets go of {}", entry->remote);
     unnamed.push_back(entry->local);
     byAddress.erase(entry->remote);
-    cachedFiles.erase(entry);
+    // What runs on it in this step may go on using it until the step ends.
+    entry->Expire();
+    retired.splice(retired.end(), cachedFiles, entry);
     indexChanged = true;
+}
+
+void LocalFileManager::EndStep()
+{
+    retired.clear();
+    WriteIndex();
 }
 
 void LocalFileManager::WriteIndex()

@@ -77,7 +77,8 @@ private:
     /// Lets go of what is over the bounds, from the icon shown longest ago on, sparing `spared`.
     void KeepWithinBounds(const CachedFile* spared = nullptr);
     void Forget(std::list<CachedFile>::iterator entry);
-    /// At the end of a step in which the index changed, and then removes the files that it no longer names.
+    void EndStep();
+    /// In a step in which the index changed, and then removes the files that it no longer names.
     void WriteIndex();
 
     bool inited = false;
@@ -87,6 +88,8 @@ private:
     /// From the icon shown longest ago to the one shown last.
     std::list<CachedFile> cachedFiles;
     std::map<std::string, std::list<CachedFile>::iterator> byAddress;
+    /// Entries let go of in this step, freed at its end.
+    std::list<CachedFile> retired;
 };
 
 namespace FufaFMKUtils {
