@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 #include "engine/render/ImageHeader.h"
+#include "engine/ui/ScrollRect.h"
 #include "interact/TamuInteractManager.h"
 #include "platform/ImageFiles.h"
 #include "screens/Places.h"
@@ -77,6 +78,8 @@ class IconFlood : public PromotionTest {
 protected:
     void SetUp() override
     {
+        // A quit does not wait for the cache's files; here each start comes after they were written.
+        IconFiles::Settle();
         PromotionTest::SetUp();
         auto watched = std::make_unique<WatchedDecoder>();
         decoder = watched.get();
@@ -261,6 +264,40 @@ TEST_F(IconFlood, ASlowDiskHoldsUpNeitherTheWayIntoTheGameNorAQuit)
     EXPECT_FALSE(synced.empty());
     for (const std::string& path : synced)
         EXPECT_THAT(path, Not(HasSubstr("/promos/")));
+}
+
+TEST_F(IconFlood, ASecondStartFetchesOnlyWhatTheCacheCouldNotKeep)
+{
+    static constexpr int FloodApps = 200;
+    const auto fetched = [this] {
+        return std::ranges::count_if(server.Requests(),
+                                     [](const auto& request) { return request.path.starts_with("/many/"); });
+    };
+    // The detail page's list is scrolled from its start to its end, so that every app's icon is asked for.
+    const auto start = [&] {
+        SetUp();
+        ServeFeed("many", Flood::Png(OrdinarySide), FloodApps);
+        RunToTitle();
+        ASSERT_TRUE(StepUntil([] { return Shown("recdetail/content/btnClose"); }));
+        auto* list = Shown("recdetail/content/shelf/list")->Need<ScrollRect>();
+        for (int place = 0; place <= FloodApps; ++place) {
+            list->SetNormalizedPosition({static_cast<float>(place) / FloodApps, 0});
+            Step();
+        }
+        ASSERT_TRUE(StepUntil([&] {
+            for (int i = 0; i < FloodApps; ++i)
+                if (!CPManager::Instance().AppendIcon(Icon(i, "many")).IsReady())
+                    return false;
+            return true;
+        }));
+    };
+    start();
+    const auto first = fetched();
+    start();
+    const auto second = fetched() - first;
+    std::printf("%d icons: %ld fetched at the first start, %ld at the second\n", FloodApps, first, second);
+    EXPECT_EQ(first, FloodApps);
+    EXPECT_LE(second, FloodApps - static_cast<long>(LocalFileManager::MOST_ICONS));
 }
 }
 }

@@ -301,14 +301,26 @@ TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
         return fmt::format("{}/{}/{}", server.Host(), folder, i);
     };
 
-    // Past 8 MB of files, those shown longest ago go, files and all.
+    // Past 8 MB of files, an icon is shown without being kept while the others are this run's own.
+    const auto files = [this] {
+        IconFiles::Settle();
+        return std::distance(std::filesystem::directory_iterator(dataFolder.path + "/promos/icons"), {});
+    };
     for (int i = 0; i < 10; ++i)
         server.Serve(fmt::format("/padded/{}", i), {Png(10, 10, 1000000)});
     fetchAll("padded", 10);
-    EXPECT_FALSE(IsCached(address("padded", 1)));
-    EXPECT_TRUE(IsCached(address("padded", 2)));
-    IconFiles::Settle();
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.path + "/promos/icons"), {}), 8);
+    EXPECT_TRUE(IsCached(address("padded", 0)) && IsCached(address("padded", 7)));
+    EXPECT_FALSE(IsCached(address("padded", 8)) || IsCached(address("padded", 9)));
+    EXPECT_EQ(files(), 8);
+
+    // At the next start, the icons kept from before that were shown longest ago go to make room, files and all.
+    SetUp();
+    Fetch(address("padded", 8));
+    Fetch(address("padded", 9));
+    Settle();
+    EXPECT_FALSE(IsCached(address("padded", 0)) || IsCached(address("padded", 1)));
+    EXPECT_TRUE(IsCached(address("padded", 2)) && IsCached(address("padded", 9)));
+    EXPECT_EQ(files(), 8);
 
     // Past 16 MB of pictures, those shown longest ago are decoded again from their files when they are next asked for.
     for (int i = 0; i < 48; ++i)

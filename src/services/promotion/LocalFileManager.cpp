@@ -98,6 +98,7 @@ struct Record {
 
 void LocalFileManager::CachedFile::GetIcon(const Object* owner, std::function<void(SpritePtr)> callback)
 {
+    used = true;
     if (iconSpr) {
         Instance().Shown(*this);
         return callback(iconSpr);
@@ -132,10 +133,16 @@ Routine LocalFileManager::CachedFile::Download()
         co_return;
     }
     iconSpr = std::move(picture.sprite);
-    fileBytes = picture.file.size();
-    writing = IconFiles::Write(IconFile(local), std::move(picture.file));
-    state = IconState::READY;
-    Instance().indexChanged = true;
+    LocalFileManager& cache = Instance();
+    if (cache.MakeRoom(this, picture.file.size())) {
+        fileBytes = picture.file.size();
+        writing = IconFiles::Write(IconFile(local), std::move(picture.file));
+        state = IconState::READY;
+        cache.indexChanged = true;
+    } else {
+        Log::Debug("the icon cache is full of icons in use, so {} is shown without being kept", remote);
+        state = IconState::NOT_START;
+    }
     Arrived();
     // Last, since it may start the next download, and whatever that does may let go of this entry.
     OnLoaded();
@@ -172,7 +179,7 @@ void LocalFileManager::CachedFile::Arrived()
     cache.Shown(*this);
     listeners(iconSpr);
     listeners.Clear();
-    cache.KeepWithinBounds(this);
+    cache.LetGoOfPictures(this);
 }
 
 LocalFileManager::LocalFileManager()
@@ -218,7 +225,7 @@ void LocalFileManager::DoInit()
         entry.fileBytes = *size;
         entry.state = IconState::READY;
     }
-    KeepWithinBounds();
+    MakeRoom();
     // Files that no record names any more, such as those let go here or by a game that died before its index was
     // written, go too.
     std::vector<std::string> kept;
@@ -245,30 +252,45 @@ void LocalFileManager::Shown(CachedFile& entry)
     indexChanged = indexChanged || entry.state == IconState::READY;
 }
 
-void LocalFileManager::KeepWithinBounds(const CachedFile* spared)
+bool LocalFileManager::MakeRoom(const CachedFile* arriving, std::size_t arrivingBytes)
 {
-    std::size_t icons = 0, fileBytes = 0, decodedBytes = 0;
+    std::size_t icons = arriving != nullptr, fileBytes = arrivingBytes;
     for (const CachedFile& entry : cachedFiles) {
-        icons += entry.state == IconState::READY;
-        fileBytes += entry.fileBytes;
-        decodedBytes += entry.DecodedBytes();
-    }
-    for (auto entry = cachedFiles.begin(); entry != cachedFiles.end();) {
-        const auto next = std::next(entry);
-        if (&*entry == spared || entry->IsBusy() || entry->state != IconState::READY) {
-            entry = next;
-            continue;
+        if (&entry != arriving && entry.state == IconState::READY) {
+            ++icons;
+            fileBytes += entry.fileBytes;
         }
-        if (icons > MOST_ICONS || fileBytes > MOST_FILE_BYTES) {
+    }
+    const auto over = [&] { return icons > MOST_ICONS || fileBytes > MOST_FILE_BYTES; };
+    // Only icons that this run has not asked for may go, those shown longest ago first; and none go unless that
+    // makes room.
+    std::vector<std::list<CachedFile>::iterator> going;
+    for (auto entry = cachedFiles.begin(); entry != cachedFiles.end() && over(); ++entry) {
+        if (&*entry != arriving && entry->state == IconState::READY && !entry->used && !entry->IsBusy()) {
+            going.push_back(entry);
             --icons;
             fileBytes -= entry->fileBytes;
-            decodedBytes -= entry->DecodedBytes();
-            Forget(entry);
-        } else if (entry->iconSpr && decodedBytes > MOST_DECODED_BYTES) {
-            decodedBytes -= entry->DecodedBytes();
-            entry->iconSpr = nullptr;
         }
-        entry = next;
+    }
+    if (over())
+        return false;
+    for (const auto entry : going)
+        Forget(entry);
+    return true;
+}
+
+void LocalFileManager::LetGoOfPictures(const CachedFile* spared)
+{
+    std::size_t decodedBytes = 0;
+    for (const CachedFile& entry : cachedFiles)
+        decodedBytes += entry.DecodedBytes();
+    for (CachedFile& entry : cachedFiles) {
+        if (decodedBytes <= MOST_DECODED_BYTES)
+            break;
+        if (&entry != spared && entry.iconSpr && !entry.IsBusy()) {
+            decodedBytes -= entry.DecodedBytes();
+            entry.iconSpr = nullptr;
+        }
     }
 }
 

@@ -17,14 +17,16 @@ namespace confetti {
 /// go from the icon shown longest ago to the one shown last.
 ///
 /// However much a feed offers, the cache stays small: an icon is kept no larger than the pages draw it, a start only
-/// reads the index and looks at the start of each file, an icon is decoded when it is asked for, on a thread of its
-/// own, and past its bounds the cache lets go of the icons shown longest ago.
+/// reads the index and looks at the start of each file, an icon is decoded when it is asked for, on a thread of
+/// its own. The cache keeps what it can: to make room it lets go of icons kept from before, those shown longest ago
+/// first, and never of one that this run has asked for.
 class LocalFileManager final : public Singleton<LocalFileManager> {
 public:
     static constexpr const char* FILE = "promos/data.dat";
     static constexpr const char* CACHE_DIR = "promos/icons/";
 
-    /// Icons kept, with their files; more than the pages of any feed show.
+    /// Icons kept, with their files; more than the pages of any feed show. Once the cache is full of icons that this
+    /// run asked for, more are shown without being kept.
     static constexpr std::size_t MOST_ICONS = 48;
     /// What their files may take up on the disk, together.
     static constexpr std::size_t MOST_FILE_BYTES = 8 << 20;
@@ -58,6 +60,8 @@ public:
         SpritePtr iconSpr;
         std::size_t fileBytes = 0;
         IconState state = IconState::NOT_START;
+        /// This run has asked for it, so it is not let go to make room for another.
+        bool used = false;
         RoutineHandle reading;
         /// The file's write, until it is on the disk.
         std::future<void> writing;
@@ -74,8 +78,11 @@ public:
 private:
     /// It becomes the last to be let go.
     void Shown(CachedFile& entry);
-    /// Lets go of what is over the bounds, from the icon shown longest ago on, sparing `spared`.
-    void KeepWithinBounds(const CachedFile* spared = nullptr);
+    /// Whether the arriving icon's file fits within the bounds, letting go of icons kept from before to make room.
+    /// Without one, lets go of what is over them.
+    bool MakeRoom(const CachedFile* arriving = nullptr, std::size_t arrivingBytes = 0);
+    /// Past their bound, lets go of the pictures shown longest ago, sparing `spared`.
+    void LetGoOfPictures(const CachedFile* spared);
     void Forget(std::list<CachedFile>::iterator entry);
     void EndStep();
     /// In a step in which the index changed, and then removes the files that it no longer names.
