@@ -153,6 +153,20 @@ protected:
         return side;
     }
 
+    /// From the detail page list's start to its end, so that every app's icon is asked for.
+    void ScrollThroughTheList(int apps)
+    {
+        auto* list = Shown("recdetail/content/shelf/list")->Need<ScrollRect>();
+        for (int place = 0; place <= apps; ++place) {
+            list->SetNormalizedPosition({static_cast<float>(place) / apps, 0});
+            Step();
+            mostHeldBytes = std::max(mostHeldBytes, LocalFileManager::Instance().HeldBytes());
+        }
+    }
+
+    /// The most that the icons' pictures took up decoded, of those held, at the end of a step.
+    std::size_t mostHeldBytes = 0;
+
     WatchedDecoder* decoder = nullptr;
 };
 
@@ -228,8 +242,9 @@ TEST_F(IconFlood, ASlowDiskHoldsUpNeitherTheWayIntoTheGameNorAQuit)
     RunToTitle();
     ASSERT_TRUE(WaitUntil([] { return OnTitle("btns/btn_start")->ActiveSelf(); }));
     ASSERT_TRUE(StepUntil([] { return Shown("recdetail/content/btnClose"); }));
+    ScrollThroughTheList(FloodApps);
     Tap(Shown("recdetail/content/btnClose"));
-    ASSERT_TRUE(StepUntil([this] { return server.Requests().size() > 20; }));
+    ASSERT_TRUE(StepUntil([this] { return server.Requests().size() > FloodApps / 3; }));
 
     // As the map does when a building is tapped; the scene loads the saves as it is built.
     double longestStepMs = 0;
@@ -266,25 +281,21 @@ TEST_F(IconFlood, ASlowDiskHoldsUpNeitherTheWayIntoTheGameNorAQuit)
         EXPECT_THAT(path, Not(HasSubstr("/promos/")));
 }
 
-TEST_F(IconFlood, ASecondStartFetchesOnlyWhatTheCacheCouldNotKeep)
+TEST_F(IconFlood, APageHoldsOnlyWhatItShowsAndASecondStartFetchesOnlyWhatTheCacheCouldNotKeep)
 {
     static constexpr int FloodApps = 200;
     const auto fetched = [this] {
         return std::ranges::count_if(server.Requests(),
                                      [](const auto& request) { return request.path.starts_with("/many/"); });
     };
-    // The detail page's list is scrolled from its start to its end, so that every app's icon is asked for.
     const auto start = [&] {
         SetUp();
-        ServeFeed("many", Flood::Png(OrdinarySide), FloodApps);
+        ServeFeed("many", Flood::Png(Feeds::LargestPictureSide), FloodApps);
         RunToTitle();
         ASSERT_TRUE(StepUntil([] { return Shown("recdetail/content/btnClose"); }));
-        auto* list = Shown("recdetail/content/shelf/list")->Need<ScrollRect>();
-        for (int place = 0; place <= FloodApps; ++place) {
-            list->SetNormalizedPosition({static_cast<float>(place) / FloodApps, 0});
-            Step();
-        }
+        ScrollThroughTheList(FloodApps);
         ASSERT_TRUE(StepUntil([&] {
+            mostHeldBytes = std::max(mostHeldBytes, LocalFileManager::Instance().HeldBytes());
             for (int i = 0; i < FloodApps; ++i)
                 if (!CPManager::Instance().AppendIcon(Icon(i, "many")).IsReady())
                     return false;
@@ -295,7 +306,9 @@ TEST_F(IconFlood, ASecondStartFetchesOnlyWhatTheCacheCouldNotKeep)
     const auto first = fetched();
     start();
     const auto second = fetched() - first;
-    std::printf("%d icons: %ld fetched at the first start, %ld at the second\n", FloodApps, first, second);
+    std::printf("%d icons of %d px: %ld fetched at the first start, %ld at the second; at most %.1f MB held decoded\n",
+                FloodApps, Feeds::LargestPictureSide, first, second, mostHeldBytes / double(1 << 20));
+    EXPECT_LE(mostHeldBytes, LocalFileManager::MOST_HELD_BYTES);
     EXPECT_EQ(first, FloodApps);
     EXPECT_LE(second, FloodApps - static_cast<long>(LocalFileManager::MOST_ICONS));
 }

@@ -185,10 +185,13 @@ TEST_F(Promotion, ThreeIconsDownloadAtOnceAndTheNextStartHasThemAll)
         server.Serve(LoadingFeed, {Answer(R"("games": )" + AppList(8))});
         OpenDetailPage();
     };
+    // The loading row asks for the icons of the three apps that it shows, which the detail page's tiles share.
     const auto allHere = [this] {
+        bool cached = true;
+        for (int i = 0; i < 6; ++i)
+            cached = cached && IsCached(Icon(i));
         return IconsIn(OnTitle("promotion/tray/row/content")) == std::vector{3, 4, 5} &&
-               LoadingCpManager::Instance().Ready() && CPManager::Instance().AppendIcon(Icon(7)).IsReady() &&
-               IsCached(Icon(0)) && IsCached(Icon(1)) && IsCached(Icon(2)) && IsCached(Icon(6));
+               LoadingCpManager::Instance().Ready() && cached;
     };
     server.Stall("/icons/");
     start();
@@ -199,12 +202,14 @@ TEST_F(Promotion, ThreeIconsDownloadAtOnceAndTheNextStartHasThemAll)
 
     server.Release();
     ASSERT_TRUE(StepUntil(allHere));
-    EXPECT_THAT(Asked("/icons/"), SizeIs(8));
+    Settle();
+    EXPECT_THAT(Asked("/icons/"), SizeIs(6));
 
     SetUp();
     start();
     ASSERT_TRUE(StepUntil(allHere));
-    EXPECT_THAT(Asked("/icons/"), SizeIs(8));
+    Settle();
+    EXPECT_THAT(Asked("/icons/"), SizeIs(6));
 }
 
 TEST_F(Promotion, TheDownloadQueueStartsTheNextWhenOneEnds)
@@ -322,19 +327,22 @@ TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
     EXPECT_TRUE(IsCached(address("padded", 2)) && IsCached(address("padded", 9)));
     EXPECT_EQ(files(), 8);
 
-    // Past 16 MB of pictures, those shown longest ago are decoded again from their files when they are next asked for.
-    for (int i = 0; i < 48; ++i)
+    // A picture that nothing holds is let go, and decoded again from its file when it is next asked for; one that
+    // is held is shared.
+    for (int i = 0; i < 2; ++i)
         server.Serve(fmt::format("/large/{}", i), {Png(400, 400, 0)});
-    fetchAll("large", 48);
+    fetchAll("large", 2);
+    EXPECT_EQ(LocalFileManager::Instance().HeldBytes(), 0u);
     const auto requests = server.Requests().size();
     SpritePtr first, again;
     CPManager::Instance().AppendIcon(address("large", 0)).WhenReady(&engine, [&first](SpritePtr icon) {
         first = icon;
     });
+    ASSERT_TRUE(StepUntil([&first] { return first != nullptr; }));
+    EXPECT_EQ(first->size, Vec2(320, 320));
+    EXPECT_EQ(LocalFileManager::Instance().HeldBytes(), 4u * 320 * 320);
     LocalFileManager::Instance().Get(address("large", 0)).GetIcon(&engine, [&again](SpritePtr icon) { again = icon; });
-    ASSERT_TRUE(StepUntil([&again] { return again != nullptr; }));
-    EXPECT_NE(again, first);
-    EXPECT_EQ(again->size, Vec2(320, 320));
+    EXPECT_EQ(again, first);
     EXPECT_EQ(server.Requests().size(), requests);
     Step();
     EXPECT_TRUE(ReadSave("promos/data.dat").value().ends_with(address("large", 0)));

@@ -38,7 +38,7 @@ void LoadingCP::FillItems()
     LoadingCpManager& manager = LoadingCpManager::Instance();
     manager.OnReady.Remove(this);
     const std::vector<LoadingCpItemView*> items = GetNode()->GetAllInChildren<LoadingCpItemView>();
-    for (std::size_t i = 0; i < std::min(items.size(), manager.list.size()); ++i)
+    for (std::size_t i = 0; i < std::min({items.size(), manager.list.size(), LoadingCpManager::SHOWN_APPS}); ++i)
         items[i]->SetData(manager.list[i]);
 }
 

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace confetti {
 
 void LoadingCpManager::DoInit()
@@ -21,10 +23,21 @@ void LoadingCpManager::Parse(std::string_view text)
     if (!answer.IsMap())
         return;
     list = GameItem::ReadAll(answer["games"], answer["baseUrl"].String());
-    for (const LoadingCPDataItem& app : list)
-        CPManager::Instance().AppendIcon(app.icon);
+    HoldShownIcons();
     ready = true;
     OnReady();
+}
+
+void LoadingCpManager::HoldShownIcons()
+{
+    CPManager& icons = CPManager::Instance();
+    for (const std::string& address : std::exchange(shownAddresses, {}))
+        icons.AppendIcon(address).StopWaiting(this);
+    shownIcons.assign(std::min(list.size(), SHOWN_APPS), nullptr);
+    for (std::size_t i = 0; i < shownIcons.size(); ++i) {
+        shownAddresses.push_back(list[i].icon);
+        icons.AppendIcon(list[i].icon).WhenReady(this, [this, i](SpritePtr icon) { shownIcons[i] = std::move(icon); });
+    }
 }
 
 }

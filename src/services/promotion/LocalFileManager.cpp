@@ -99,9 +99,9 @@ struct Record {
 void LocalFileManager::CachedFile::GetIcon(const Object* owner, std::function<void(SpritePtr)> callback)
 {
     used = true;
-    if (iconSpr) {
+    if (const SpritePtr held = iconSpr.lock()) {
         Instance().Shown(*this);
-        return callback(iconSpr);
+        return callback(held);
     }
     listeners.Add(owner, std::move(callback));
     if (state == IconState::READY && !reading.IsRunning()) {
@@ -117,9 +117,10 @@ void LocalFileManager::CachedFile::DoLoad()
     StartRoutine(this, Download());
 }
 
-std::size_t LocalFileManager::CachedFile::DecodedBytes() const
+std::size_t LocalFileManager::CachedFile::HeldBytes() const
 {
-    return iconSpr ? static_cast<std::size_t>(4 * iconSpr->size.x * iconSpr->size.y) : 0;
+    const SpritePtr held = iconSpr.lock();
+    return held ? static_cast<std::size_t>(4 * held->size.x * held->size.y) : 0;
 }
 
 Routine LocalFileManager::CachedFile::Download()
@@ -132,7 +133,6 @@ Routine LocalFileManager::CachedFile::Download()
         OnLoaded();
         co_return;
     }
-    iconSpr = std::move(picture.sprite);
     LocalFileManager& cache = Instance();
     if (cache.MakeRoom(this, picture.file.size())) {
         fileBytes = picture.file.size();
@@ -143,7 +143,7 @@ Routine LocalFileManager::CachedFile::Download()
         Log::Debug("the icon cache is full of icons in use, so {} is shown without being kept", remote);
         state = IconState::NOT_START;
     }
-    Arrived();
+    Arrived(std::move(picture.sprite));
     // Last, since it may start the next download, and whatever that does may let go of this entry.
     OnLoaded();
 }
@@ -164,22 +164,20 @@ Routine LocalFileManager::CachedFile::ReadFile()
         DownloadManager::Instance().Add(this);
         co_return;
     }
-    iconSpr = std::move(picture.sprite);
     // One kept by an older game may be larger than the pages draw it.
     if (picture.remade) {
         fileBytes = picture.file.size();
         writing = IconFiles::Write(IconFile(local), std::move(picture.file));
     }
-    Arrived();
+    Arrived(std::move(picture.sprite));
 }
 
-void LocalFileManager::CachedFile::Arrived()
+void LocalFileManager::CachedFile::Arrived(SpritePtr icon)
 {
-    LocalFileManager& cache = Instance();
-    cache.Shown(*this);
-    listeners(iconSpr);
+    iconSpr = icon;
+    Instance().Shown(*this);
+    listeners(std::move(icon));
     listeners.Clear();
-    cache.LetGoOfPictures(this);
 }
 
 LocalFileManager::LocalFileManager()
@@ -279,19 +277,12 @@ bool LocalFileManager::MakeRoom(const CachedFile* arriving, std::size_t arriving
     return true;
 }
 
-void LocalFileManager::LetGoOfPictures(const CachedFile* spared)
+std::size_t LocalFileManager::HeldBytes() const
 {
-    std::size_t decodedBytes = 0;
+    std::size_t bytes = 0;
     for (const CachedFile& entry : cachedFiles)
-        decodedBytes += entry.DecodedBytes();
-    for (CachedFile& entry : cachedFiles) {
-        if (decodedBytes <= MOST_DECODED_BYTES)
-            break;
-        if (&entry != spared && entry.iconSpr && !entry.IsBusy()) {
-            decodedBytes -= entry.DecodedBytes();
-            entry.iconSpr = nullptr;
-        }
-    }
+        bytes += entry.HeldBytes();
+    return bytes;
 }
 
 void LocalFileManager::Forget(std::list<CachedFile>::iterator entry)

@@ -30,9 +30,10 @@ public:
     static constexpr std::size_t MOST_ICONS = 48;
     /// What their files may take up on the disk, together.
     static constexpr std::size_t MOST_FILE_BYTES = 8 << 20;
-    /// What their pictures may take up decoded, together. Past it the pictures shown longest ago are let go, and
-    /// decoded again from their files when they are next asked for.
-    static constexpr std::size_t MOST_DECODED_BYTES = 16 << 20;
+    /// What the pages may hold of the pictures decoded, together. The cache holds none itself: a picture is held
+    /// by what shows it, is let go when nothing does, and is decoded again from its file when it is next asked for.
+    /// The pages hold only what they show and a little around it, which stays within this whatever the feed.
+    static constexpr std::size_t MOST_HELD_BYTES = 16 << 20;
 
     /// A failed download goes back to NOT_START.
     enum class IconState { NOT_START, LOADING, READY };
@@ -52,12 +53,13 @@ public:
         Routine Download();
         /// A file that cannot be decoded any more is fetched again.
         Routine ReadFile();
-        void Arrived();
+        void Arrived(SpritePtr icon);
         bool IsBusy() const { return state == IconState::LOADING || reading.IsRunning(); }
-        std::size_t DecodedBytes() const;
+        std::size_t HeldBytes() const;
 
         std::string remote, local;
-        SpritePtr iconSpr;
+        /// The picture while anything holds it.
+        std::weak_ptr<const Sprite> iconSpr;
         std::size_t fileBytes = 0;
         IconState state = IconState::NOT_START;
         /// This run has asked for it, so it is not let go to make room for another.
@@ -74,6 +76,8 @@ public:
     void DoInit();
     /// The entry of that address, which is made if it is new.
     CachedFile& Get(const std::string& remote);
+    /// What the pictures of the icons take up decoded, of those that anything holds.
+    std::size_t HeldBytes() const;
 
 private:
     /// It becomes the last to be let go.
@@ -81,8 +85,6 @@ private:
     /// Whether the arriving icon's file fits within the bounds, letting go of icons kept from before to make room.
     /// Without one, lets go of what is over them.
     bool MakeRoom(const CachedFile* arriving = nullptr, std::size_t arrivingBytes = 0);
-    /// Past their bound, lets go of the pictures shown longest ago, sparing `spared`.
-    void LetGoOfPictures(const CachedFile* spared);
     void Forget(std::list<CachedFile>::iterator entry);
     void EndStep();
     /// In a step in which the index changed, and then removes the files that it no longer names.
