@@ -145,11 +145,13 @@ protected:
         return sides;
     }
 
+    /// The longest side of its picture, which comes again from the cache if nothing holds it.
     int Side(CPManager::IconItem& icon)
     {
         int side = -1;
         icon.WhenReady(
             &engine, [&side](SpritePtr sprite) { side = static_cast<int>(std::max(sprite->size.x, sprite->size.y)); });
+        EXPECT_TRUE(StepUntil([&side] { return side >= 0; }));
         return side;
     }
 
