@@ -66,12 +66,13 @@ double ResidentMb()
     return 0;
 }
 
-/// Under the address sanitizer freed memory is held back for a while, so what is resident says little there.
-constexpr bool MemoryIsMeasurable =
+/// Under the address sanitizer freed memory is held back for a while, and all the work takes several times as long,
+/// so what is resident and how long a step takes say little there.
+constexpr bool Sanitized =
 #ifdef __SANITIZE_ADDRESS__
-    false;
-#else
     true;
+#else
+    false;
 #endif
 
 class IconFlood : public PromotionTest {
@@ -190,7 +191,7 @@ TEST_F(IconFlood, HugeIconsArriveSmallWithoutHoldingUpTheGame)
     EXPECT_THAT(KeptSides(), SizeIs(2 * Apps));
     EXPECT_THAT(KeptSides(), Each(Le(Feeds::LargestPictureSide)));
     // For a moment, while the one picture being decoded is whole, it takes more; that is printed above.
-    if (MemoryIsMeasurable) {
+    if (!Sanitized) {
         EXPECT_LT(flood.residentMb - ordinary.residentMb, 100);
     }
 
@@ -263,7 +264,9 @@ TEST_F(IconFlood, ASlowDiskHoldsUpNeitherTheWayIntoTheGameNorAQuit)
     for (int step = 0; step < StepsIntoTheScene; ++step)
         timedStep([] {});
     ASSERT_TRUE(Interact().CurScene());
-    EXPECT_LT(longestStepMs, StepLimitMs);
+    if (!Sanitized) {
+        EXPECT_LT(longestStepMs, StepLimitMs);
+    }
 
     const EngineOptions options = engine.Options();
     const auto quitting = std::chrono::steady_clock::now();
