@@ -1,5 +1,6 @@
 // bench [CASE...]: measures the named cases, or all of them, with no display: the sprite cases, "game" (played through
-// the playtest's stage), "launch" and "install". Each figure is printed beside its limit.
+// the playtest's stage), "flood" (the promotion pages with many icons, the same way), "launch" and "install". Each
+// figure is printed beside its limit.
 
 #include "bench/Apart.h"
 #include "bench/Case.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int WarmUpSteps = 20;
 constexpr int MeasuredSteps = 300;
 /// What is measured by playing, starting and installing the game, after the sprites.
-constexpr std::string_view GameParts[] = {"game", "launch", "install"};
+constexpr std::string_view GameParts[] = {"game", "flood", "launch", "install"};
 
 /// Times the work again and again, and not what is done in between.
 Timing Measure(
@@ -118,6 +119,8 @@ int Main(std::span<char*> arguments)
                            MeasureGame(*floor);
                            return true;
                        }).has_value();
+    if (chosen("flood"))
+        MeasurePromotionFlood();
     if (chosen("launch"))
         MeasureLaunch();
     if (chosen("install"))
