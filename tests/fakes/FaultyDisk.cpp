@@ -5,8 +5,11 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <mutex>
+#include <thread>
+#include <utility>
 
 namespace confetti::FaultyDisk {
 namespace {
@@ -22,6 +25,8 @@ struct Faults {
     bool holding = false;
     int waiting = 0;
     bool ranOut = false;
+    std::chrono::milliseconds syncDelay{0};
+    std::vector<std::string> synced;
 };
 
 Faults& State()
@@ -73,6 +78,18 @@ void Mend()
     const std::scoped_lock lock(State().mutex);
     State().reads.clear();
     State().writes.clear();
+}
+
+void SetSyncDelay(std::chrono::milliseconds delay)
+{
+    const std::scoped_lock lock(State().mutex);
+    State().syncDelay = delay;
+}
+
+std::vector<std::string> TakeSynced()
+{
+    const std::scoped_lock lock(State().mutex);
+    return std::exchange(State().synced, {});
 }
 
 Hold::Hold()
@@ -134,7 +151,15 @@ extern "C" int __real_fsync(int file);
 extern "C" int __wrap_fsync(int file)
 {
     using namespace confetti::FaultyDisk;
+    std::error_code unnamed;
+    std::string path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), unnamed).string();
     std::unique_lock lock(State().mutex);
+    State().synced.push_back(std::move(path));
+    if (const std::chrono::milliseconds delay = State().syncDelay; delay.count() > 0) {
+        lock.unlock();
+        std::this_thread::sleep_for(delay);
+        lock.lock();
+    }
     if (State().holding) {
         ++State().waiting;
         if (!State().letGo.wait_for(lock, LongestHold, [] { return !State().holding; }))

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <vector>
 
-/// A disk whose faults a test chooses, file by file. The test's executable is linked so that every call of fopen and
-/// fsync comes here first; the game needs no hook for it. Files are named without their folder, as "Puzzle.dat".
+/// A disk whose faults a test or the bench chooses, file by file. The executable is linked so that every call of fopen
+/// and fsync comes here first (which works under the sanitizers too); the game needs no hook for it. Files are named
+/// without their folder, as "Puzzle.dat".
 namespace confetti::FaultyDisk {
 
 /// The next `times` reads of the file fail with that error: EACCES at the opening, as for a user who may not read it
@@ -13,6 +16,11 @@ void FailReads(const std::string& name, int error, int times = 1);
 void FailWrites(const std::string& name, int error);
 /// Every fault ends, and what was held goes on.
 void Mend();
+
+/// From now on every fsync takes this much longer, as on a worn memory card or a busy hard disk.
+void SetSyncDelay(std::chrono::milliseconds delay);
+/// The files synced since the last call, by their paths, in the order synced.
+std::vector<std::string> TakeSynced();
 
 /// While one lives, every fsync waits, as on a disk that takes long to write, until it is let go of or a few seconds
 /// have passed.

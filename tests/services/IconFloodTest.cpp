@@ -1,9 +1,16 @@
 #include "engine/core/Files.h"
 #include "engine/render/ImageHeader.h"
+#include "engine/ui/ScrollRect.h"
+#include "interact/TamuInteractManager.h"
 #include "platform/ImageFiles.h"
+#include "screens/Places.h"
+#include "screens/hud/UITamuInteract.h"
 #include "services/PromotionTest.h"
 #include "services/promotion/CPManager.h"
 #include "services/promotion/Feeds.h"
+#include "services/promotion/IconFiles.h"
+#include "support/Flood.h"
+#include <FaultyDisk.h>
 
 #include <fmt/core.h>
 
@@ -17,7 +24,9 @@ namespace confetti {
 namespace {
 
 using testing::Each;
+using testing::HasSubstr;
 using testing::Le;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr int Apps = 24;
@@ -48,16 +57,9 @@ private:
     const std::unique_ptr<ImageDecoder> real = MakeImageDecoder();
 };
 
-/// A plain colour. At 4096 by 4096 it is tens of kilobytes as a file, and 64 MB decoded.
-std::string Png(int side)
-{
-    const Pixels pixels{side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side, 0xc0)};
-    return MakeImageDecoder()->EncodePng(pixels);
-}
-
 const std::string& HugePng()
 {
-    static const std::string png = Png(HugeSide);
+    static const std::string png = Flood::Png(HugeSide);
     return png;
 }
 
@@ -70,10 +72,21 @@ double ResidentMb()
     return 0;
 }
 
+/// Under the address sanitizer freed memory is held back for a while, and all the work takes several times as long,
+/// so what is resident and how long a step takes say little there.
+constexpr bool Sanitized =
+#ifdef __SANITIZE_ADDRESS__
+    true;
+#else
+    false;
+#endif
+
 class IconFlood : public PromotionTest {
 protected:
     void SetUp() override
     {
+        // A quit does not wait for the cache's files; here each start comes after they were written.
+        IconFiles::Settle();
         PromotionTest::SetUp();
         auto watched = std::make_unique<WatchedDecoder>();
         decoder = watched.get();
@@ -82,25 +95,12 @@ protected:
 
     std::string Icon(int number, const char* folder = "huge") const
     {
-        return fmt::format("{}/{}/{}", server.Host(), folder, number);
+        return Flood::Icon(server.Host(), folder, number);
     }
 
-    /// Every app in every list, each with an icon of its own address.
-    void ServeFeed(const char* folder, const std::string& png)
+    void ServeFeed(const char* folder, const std::string& png, int apps = Apps)
     {
-        std::string games;
-        std::string indexes;
-        for (int i = 0; i < Apps; ++i) {
-            server.Serve(fmt::format("/{}/{}", folder, i), {png});
-            games += fmt::format(R"({}{{"icon": "{}", "link": "https://store/{}"}})", i ? "," : "", i, i);
-            indexes += fmt::format("{}{}", i ? "," : "", i);
-        }
-        const std::string base = fmt::format("{}/{}/", server.Host(), folder);
-        server.Serve("/cpv2/config", {fmt::format(R"({{"baseUrl": "{}", "rec": {{"icon": "0"}}, "hoticon": "1",
-                                                    "newGame": {{"icon": "2"}}, "feature": {{"icon": "3"}},
-                                                    "games": [{}], "reclist": [{}], "list": [{}]}})",
-                                                  base, games, indexes, indexes)});
-        server.Serve("/loadingcp/config", {fmt::format(R"({{"baseUrl": "{}", "games": [{}]}})", base, games)});
+        Flood::Serve(server, folder, apps, png);
         EditSettings().crossPromotionHost = EditSettings().loadingPromotionHost = server.Host();
     }
 
@@ -137,19 +137,13 @@ protected:
     /// As a game from before kept a feed of huge icons: the index, and each icon as it came.
     void WriteOlderCache(int icons) const
     {
-        std::string index;
-        for (int i = 0; i < icons; ++i) {
-            const std::string name = fmt::format("{:040x}", i), address = Icon(i);
-            index += static_cast<char>(name.size()) + name + static_cast<char>(address.size()) + address;
-            WriteSave("promos/icons/" + name, HugePng());
-        }
-        WriteSave("promos/data.dat", index);
+        Flood::WriteOlderCache(dataFolder.path, server.Host(), "huge", icons, HugePng());
     }
 
     /// The longest side of the picture in each file of the cache.
     std::vector<int> KeptSides() const
     {
-        Files::Settle();
+        IconFiles::Settle();
         std::vector<int> sides;
         for (const auto& file : std::filesystem::directory_iterator(dataFolder.path + "/promos/icons")) {
             const auto header = ImageHeader::Read(Files::Read(file.path(), 1024).value_or(""));
@@ -158,20 +152,36 @@ protected:
         return sides;
     }
 
+    /// The longest side of its picture, which comes again from the cache if nothing holds it.
     int Side(CPManager::IconItem& icon)
     {
         int side = -1;
         icon.WhenReady(
             &engine, [&side](SpritePtr sprite) { side = static_cast<int>(std::max(sprite->size.x, sprite->size.y)); });
+        EXPECT_TRUE(StepUntil([&side] { return side >= 0; }));
         return side;
     }
+
+    /// From the detail page list's start to its end, so that every app's icon is asked for.
+    void ScrollThroughTheList(int apps)
+    {
+        auto* list = Shown("recdetail/content/shelf/list")->Need<ScrollRect>();
+        for (int place = 0; place <= apps; ++place) {
+            list->SetNormalizedPosition({static_cast<float>(place) / apps, 0});
+            Step();
+            mostHeldBytes = std::max(mostHeldBytes, LocalFileManager::Instance().HeldBytes());
+        }
+    }
+
+    /// The most that the icons' pictures took up decoded, of those held, at the end of a step.
+    std::size_t mostHeldBytes = 0;
 
     WatchedDecoder* decoder = nullptr;
 };
 
 TEST_F(IconFlood, HugeIconsArriveSmallWithoutHoldingUpTheGame)
 {
-    ServeFeed("ordinary", Png(OrdinarySide));
+    ServeFeed("ordinary", Flood::Png(OrdinarySide));
     const Arrival ordinary = Arrive("ordinary");
     SetUp();
     ServeFeed("huge", HugePng());
@@ -228,5 +238,92 @@ TEST_F(IconFlood, AnOlderGamesCacheIsReadLightlyAndMadeSmallAsItIsUsed)
     EXPECT_EQ(std::ranges::count(index, '\x28'), static_cast<long>(LocalFileManager::MOST_ICONS));
 }
 
+TEST_F(IconFlood, ASlowDiskHoldsUpNeitherTheWayIntoTheGameNorAQuit)
+{
+    // The bounds are coarse: the bench measures the steps; here it is enough that they are nowhere near the disk's.
+    using namespace std::chrono_literals;
+    constexpr int FloodApps = 300;
+    constexpr double StepLimitMs = 100, QuitLimitMs = 2000;
+    FaultyDisk::SetSyncDelay(30ms);
+    ServeFeed("flood", Flood::Png(OrdinarySide), FloodApps);
+    RunToTitle();
+    ASSERT_TRUE(WaitUntil([] { return OnTitle("btns/btn_start")->ActiveSelf(); }));
+    ASSERT_TRUE(StepUntil([] { return Shown("recdetail/content/btnClose"); }));
+    ScrollThroughTheList(FloodApps);
+    Tap(Shown("recdetail/content/btnClose"));
+    // The pages take no more of a feed than they show, so the rest of the flood is asked for here, as pages of
+    // several long feeds would; it goes on arriving while the game goes into the scene.
+    for (int i = 0; i < FloodApps; ++i)
+        CPManager::Instance().AppendIcon(Icon(i, "flood"));
+    ASSERT_TRUE(StepUntil([this] { return server.Requests().size() > FloodApps / 3; }));
+
+    // As the map does when a building is tapped; the scene loads the saves as it is built.
+    double longestStepMs = 0;
+    const auto timedStep = [&](const std::function<void()>& before) {
+        const auto start = std::chrono::steady_clock::now();
+        before();
+        Step();
+        longestStepMs = std::max(
+            longestStepMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    };
+    Tap(OnTitle("btns/btn_start"));
+    timedStep([] { Gui().ShowPanel(UIPanelID::TamuInteract, UITamuInteract::DTamuInteract{SceneId::Lawn}); });
+    constexpr int StepsIntoTheScene = 60;
+    for (int step = 0; step < StepsIntoTheScene; ++step)
+        timedStep([] {});
+    ASSERT_TRUE(Interact().CurScene());
+    if (!Sanitized) {
+        EXPECT_LT(longestStepMs, StepLimitMs);
+    }
+
+    const EngineOptions options = engine.Options();
+    const auto quitting = std::chrono::steady_clock::now();
+    std::destroy_at(&engine);
+    const double quitMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - quitting).count();
+    std::construct_at(&engine, options);
+    std::printf("with 30 ms an fsync and %d icons: longest step into the game %.1f ms, quit %.1f ms\n", FloodApps,
+                longestStepMs, quitMs);
+    EXPECT_LT(quitMs, QuitLimitMs);
+    FaultyDisk::SetSyncDelay(0ms);
+
+    // Icons are never synced: nothing that waits for the disk waits for them.
+    const std::vector<std::string> synced = FaultyDisk::TakeSynced();
+    EXPECT_FALSE(synced.empty());
+    for (const std::string& path : synced)
+        EXPECT_THAT(path, Not(HasSubstr("/promos/")));
+}
+
+TEST_F(IconFlood, APageHoldsOnlyWhatItShowsAndASecondStartFetchesOnlyWhatTheCacheCouldNotKeep)
+{
+    static constexpr int FloodApps = 200;
+    const auto fetched = [this] {
+        return std::ranges::count_if(server.Requests(),
+                                     [](const auto& request) { return request.path.starts_with("/many/"); });
+    };
+    const auto start = [&] {
+        SetUp();
+        ServeFeed("many", Flood::Png(Feeds::LargestPictureSide), FloodApps);
+        RunToTitle();
+        ASSERT_TRUE(StepUntil([] { return Shown("recdetail/content/btnClose"); }));
+        ScrollThroughTheList(FloodApps);
+        ASSERT_TRUE(StepUntil([&] {
+            mostHeldBytes = std::max(mostHeldBytes, LocalFileManager::Instance().HeldBytes());
+            for (int i = 0; i < FloodApps; ++i)
+                if (!CPManager::Instance().AppendIcon(Icon(i, "many")).IsReady())
+                    return false;
+            return true;
+        }));
+    };
+    start();
+    const auto first = fetched();
+    start();
+    const auto second = fetched() - first;
+    std::printf("%d icons of %d px: %ld fetched at the first start, %ld at the second; at most %.1f MB held decoded\n",
+                FloodApps, Feeds::LargestPictureSide, first, second, mostHeldBytes / double(1 << 20));
+    EXPECT_LE(mostHeldBytes, LocalFileManager::MOST_HELD_BYTES);
+    EXPECT_EQ(first, FloodApps);
+    EXPECT_LE(second, FloodApps - static_cast<long>(LocalFileManager::MOST_ICONS));
+}
 }
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/promotion/CPManager.h"
+#include "services/promotion/IconFiles.h"
 #include "services/promotion/LoadingCpManager.h"
 #include "services/promotion/MoreApp.h"
 #include "services/promotion/MyMoreApp.h"
@@ -184,10 +185,14 @@ TEST_F(Promotion, ThreeIconsDownloadAtOnceAndTheNextStartHasThemAll)
         server.Serve(LoadingFeed, {Answer(R"("games": )" + AppList(8))});
         OpenDetailPage();
     };
+    // The loading row asks for the icons of the three apps that it shows, which the detail page's tiles share; the
+    // title's row asks for the rest.
     const auto allHere = [this] {
+        bool cached = true;
+        for (int i = 0; i < 8; ++i)
+            cached = cached && IsCached(Icon(i));
         return IconsIn(OnTitle("promotion/tray/row/content")) == std::vector{3, 4, 5, 6, 7} &&
-               LoadingCpManager::Instance().Ready() && CPManager::Instance().AppendIcon(Icon(7)).IsReady() &&
-               IsCached(Icon(0)) && IsCached(Icon(1)) && IsCached(Icon(2)) && IsCached(Icon(6));
+               LoadingCpManager::Instance().Ready() && cached;
     };
     server.Stall("/icons/");
     start();
@@ -198,11 +203,13 @@ TEST_F(Promotion, ThreeIconsDownloadAtOnceAndTheNextStartHasThemAll)
 
     server.Release();
     ASSERT_TRUE(StepUntil(allHere));
+    Settle();
     EXPECT_THAT(Asked("/icons/"), SizeIs(8));
 
     SetUp();
     start();
     ASSERT_TRUE(StepUntil(allHere));
+    Settle();
     EXPECT_THAT(Asked("/icons/"), SizeIs(8));
 }
 
@@ -250,6 +257,45 @@ TEST_F(Promotion, TheIndexKeepsItsFormatAndIsReadAsFarAsItIsSound)
     EXPECT_EQ(ReadSave("promos/icons/" + newName), Png(5));
 }
 
+TEST_F(Promotion, AKeptIconWhoseFileIsGoneOrDamagedIsFetchedAloneAgain)
+{
+    // As a game killed between removing a file and writing the index leaves it, or a disk that lost a file.
+    constexpr int Kept = 5;
+    const struct {
+        int icon;
+        std::optional<std::string> file;
+    } damages[] = {{0, std::nullopt}, {2, std::nullopt}, {2, "<html>"}, {Kept - 1, std::nullopt}};
+    for (const auto& damage : damages) {
+        SetUp();
+        std::string index;
+        for (int i = 0; i < Kept; ++i) {
+            const std::string name = fmt::format("{:040x}", i);
+            index += "\x28" + name + static_cast<char>(Icon(i).size()) + Icon(i);
+            std::filesystem::remove(dataFolder.path + "/promos/icons/" + name);
+            if (i != damage.icon || damage.file)
+                WriteSave("promos/icons/" + name, i == damage.icon ? *damage.file : Png(i));
+        }
+        WriteSave("promos/data.dat", index);
+        const auto iconRequests = [this] {
+            std::vector<std::string> paths;
+            for (const auto& request : server.Requests())
+                if (request.path.starts_with("/icons/"))
+                    paths.push_back(request.path);
+            return paths;
+        };
+        const auto requests = iconRequests().size();
+        SetUp();
+        Step();
+        for (int i = 0; i < Kept; ++i)
+            EXPECT_EQ(IsCached(Icon(i)), i != damage.icon) << damage.icon << " " << i;
+        for (int i = 0; i < Kept; ++i)
+            Fetch(Icon(i));
+        EXPECT_THAT(iconRequests(), SizeIs(requests + 1)) << damage.icon;
+        EXPECT_EQ(iconRequests().back(), fmt::format("/icons/{}", damage.icon));
+        EXPECT_EQ(std::ranges::count(ReadSave("promos/data.dat").value(), '\x28'), Kept);
+    }
+}
+
 TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
 {
     const auto fetchAll = [this](const std::string& folder, int count) {
@@ -261,28 +307,43 @@ TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
         return fmt::format("{}/{}/{}", server.Host(), folder, i);
     };
 
-    // Past 8 MB of files, those shown longest ago go, files and all.
+    // Past 8 MB of files, an icon is shown without being kept while the others are this run's own.
+    const auto files = [this] {
+        IconFiles::Settle();
+        return std::distance(std::filesystem::directory_iterator(dataFolder.path + "/promos/icons"), {});
+    };
     for (int i = 0; i < 10; ++i)
         server.Serve(fmt::format("/padded/{}", i), {Png(10, 10, 1000000)});
     fetchAll("padded", 10);
-    EXPECT_FALSE(IsCached(address("padded", 1)));
-    EXPECT_TRUE(IsCached(address("padded", 2)));
-    Files::Settle();
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder.path + "/promos/icons"), {}), 8);
+    EXPECT_TRUE(IsCached(address("padded", 0)) && IsCached(address("padded", 7)));
+    EXPECT_FALSE(IsCached(address("padded", 8)) || IsCached(address("padded", 9)));
+    EXPECT_EQ(files(), 8);
 
-    // Past 16 MB of pictures, those shown longest ago are decoded again from their files when they are next asked for.
-    for (int i = 0; i < 48; ++i)
+    // At the next start, the icons kept from before that were shown longest ago go to make room, files and all.
+    SetUp();
+    Fetch(address("padded", 8));
+    Fetch(address("padded", 9));
+    Settle();
+    EXPECT_FALSE(IsCached(address("padded", 0)) || IsCached(address("padded", 1)));
+    EXPECT_TRUE(IsCached(address("padded", 2)) && IsCached(address("padded", 9)));
+    EXPECT_EQ(files(), 8);
+
+    // A picture that nothing holds is let go, and decoded again from its file when it is next asked for; one that
+    // is held is shared.
+    for (int i = 0; i < 2; ++i)
         server.Serve(fmt::format("/large/{}", i), {Png(400, 400, 0)});
-    fetchAll("large", 48);
+    fetchAll("large", 2);
+    EXPECT_EQ(LocalFileManager::Instance().HeldBytes(), 0u);
     const auto requests = server.Requests().size();
     SpritePtr first, again;
     CPManager::Instance().AppendIcon(address("large", 0)).WhenReady(&engine, [&first](SpritePtr icon) {
         first = icon;
     });
+    ASSERT_TRUE(StepUntil([&first] { return first != nullptr; }));
+    EXPECT_EQ(first->size, Vec2(320, 320));
+    EXPECT_EQ(LocalFileManager::Instance().HeldBytes(), 4u * 320 * 320);
     LocalFileManager::Instance().Get(address("large", 0)).GetIcon(&engine, [&again](SpritePtr icon) { again = icon; });
-    ASSERT_TRUE(StepUntil([&again] { return again != nullptr; }));
-    EXPECT_NE(again, first);
-    EXPECT_EQ(again->size, Vec2(320, 320));
+    EXPECT_EQ(again, first);
     EXPECT_EQ(server.Requests().size(), requests);
     Step();
     EXPECT_TRUE(ReadSave("promos/data.dat").value().ends_with(address("large", 0)));

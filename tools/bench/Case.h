@@ -1,7 +1,13 @@
 #pragma once
 
+#include "engine/core/Engine.h"
+
 #include <span>
 #include <string_view>
+
+namespace confetti::playtest {
+struct Timings;
+}
 
 namespace confetti::bench {
 
@@ -19,12 +25,27 @@ struct Timing {
     double median = 0, p99 = 0;
 };
 
+/// The longest a step may take while a scene is entered, logic and drawing together.
+constexpr double EnteringLimitMs = 100;
+
 /// Prints what was measured with its limit beside it, and marks it when it is over.
 void PrintFigure(std::string_view what, double measured, double limit, std::string_view unit);
 
 /// Plays the real game through the playtest's stage, in every scene and with many fingers, and prints what it took.
 /// Its drawing is held against that of the floor case.
 void MeasureGame(const Timing& floorDrawing);
+/// Of steps that were each drawn: the longest, logic and drawing together; what the game's thread itself spent on
+/// its logic, which tells waiting from work; and the phase of its logic that took longest.
+struct LongestStep {
+    double ms = 0, logicCpuMs = 0;
+    Phase slowestPhase = Phase::Input;
+};
+LongestStep LongestWholeStep(const playtest::Timings& timings);
+std::string_view PhaseName(Phase phase);
+
+/// Plays the game with feeds of many promotion icons against few or none, and prints what it holds and how long
+/// the way into a scene takes on a slow disk.
+void MeasurePromotionFlood();
 /// The title with its promotion pages filled from feeds of many games, beside feeds of as few as the test ones.
 void MeasureFeeds();
 /// Starts the game, and a window that only presents a frame, each a few times.

@@ -40,7 +40,7 @@ constexpr float DragRadius = 120;
 constexpr float DragTurnSeconds = 2;
 constexpr int LongPlayMinutes = 60;
 
-constexpr double EnteringLimitMs = 100, LogicLimitMs = 16;
+constexpr double LogicLimitMs = 16;
 constexpr double BusyLogicLimitMs = 1, DrawCallLimit = 30, ResidentLimitMb = 450;
 
 /// What a scene is like at its start, and how long its steps took.
@@ -53,14 +53,6 @@ struct SceneFigures {
     Phase longestLogicPhase = Phase::Input;
 };
 
-std::string_view PhaseName(Phase phase)
-{
-    static constexpr std::string_view Names[] = {"input",  "answers",   "starts",  "updates",      "routines",
-                                                 "tweens", "animation", "drawing", "end of frame", "clean-up"};
-    static_assert(std::size(Names) == static_cast<std::size_t>(Phase::Count));
-    return Names[static_cast<std::size_t>(phase)];
-}
-
 std::size_t SpritesShown()
 {
     std::size_t quads = 0;
@@ -68,15 +60,6 @@ std::size_t SpritesShown()
         for (const Batch& batch : list.batches)
             quads += batch.quads.size();
     return quads;
-}
-
-/// Of steps that were each drawn: the longest, logic and drawing together.
-double LongestWholeStep(const playtest::Timings& timings)
-{
-    double longest = 0;
-    for (std::size_t i = 0; i < timings.stepMs.size(); ++i)
-        longest = std::max(longest, timings.stepMs[i] + (i < timings.drawMs.size() ? timings.drawMs[i] : 0));
-    return longest;
 }
 
 void Enter(Stage& stage, int sceneId)
@@ -92,7 +75,7 @@ SceneFigures FirstVisit(Stage& stage, const Scene& scene)
     stage.TakeTimings();
     Enter(stage, scene.id);
     stage.Wait(SettlingSeconds);
-    figures.longestEnteringMs = LongestWholeStep(stage.TakeTimings());
+    figures.longestEnteringMs = LongestWholeStep(stage.TakeTimings()).ms;
     figures.units = playtest::ShownScene()->SceneUnitDict.All().size();
     figures.sprites = SpritesShown();
 
@@ -192,6 +175,25 @@ void PlayLong(Stage& stage)
                static_cast<long>(Interact().AllUnits().size()) - static_cast<long>(unitsBefore));
 }
 
+}
+
+std::string_view PhaseName(Phase phase)
+{
+    static constexpr std::string_view Names[] = {"input",  "answers",   "starts",  "updates",      "routines",
+                                                 "tweens", "animation", "drawing", "end of frame", "clean-up"};
+    static_assert(std::size(Names) == static_cast<std::size_t>(Phase::Count));
+    return Names[static_cast<std::size_t>(phase)];
+}
+
+LongestStep LongestWholeStep(const playtest::Timings& timings)
+{
+    LongestStep longest;
+    for (std::size_t i = 0; i < timings.stepMs.size(); ++i) {
+        const double ms = timings.stepMs[i] + (i < timings.drawMs.size() ? timings.drawMs[i] : 0);
+        if (ms > longest.ms)
+            longest = {ms, timings.stepCpuMs[i], timings.slowestPhase[i]};
+    }
+    return longest;
 }
 
 void MeasureGame(const Timing& floorDrawing)

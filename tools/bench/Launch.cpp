@@ -1,6 +1,6 @@
 #include "bench/Case.h"
 #include "bench/TemporaryFolder.h"
-#include "platform/ImageFiles.h"
+#include "support/Flood.h"
 
 #include <fmt/core.h>
 
@@ -32,6 +32,8 @@ constexpr int FloodIcons = 24, FloodSide = 4096;
 /// What a start holds is weighed this many frames on, once the pictures that it decodes ahead have come.
 constexpr int SettledFrames = 120;
 constexpr double HeapSlackMb = 0.5;
+/// Where nothing answers.
+constexpr const char* GoneServer = "http://127.0.0.1:9";
 
 struct FirstFrame {
     double ms = 0;
@@ -100,26 +102,14 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes)
 void NameAGoneServer(const TemporaryFolder& home)
 {
     WriteFile(home.Path() + "/config/confetti/settings.json",
-              R"({"crossPromotionHost": "http://127.0.0.1:9", "loadingPromotionHost": "http://127.0.0.1:9"})");
+              fmt::format(R"({{"crossPromotionHost": "{0}", "loadingPromotionHost": "{0}"}})", GoneServer));
 }
 
-/// What an older game kept of a feed of huge icons: the index, and each icon as it came, a plain colour of tens of
-/// kilobytes that is 64 MB decoded.
+/// What an older game kept of a feed of huge icons, each as it came, from the server that is gone.
 void FillWithAFlood(const TemporaryFolder& home)
 {
-    static const std::string png = [] {
-        const int side = FloodSide;
-        return MakeImageDecoder()->EncodePng(
-            {side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side, 0xc0)});
-    }();
-    const std::string cache = home.Path() + "/data/confetti/promos/";
-    std::string index;
-    for (int i = 0; i < FloodIcons; ++i) {
-        const std::string name = fmt::format("{:040x}", i), address = fmt::format("http://127.0.0.1:9/icons/{}", i);
-        index += static_cast<char>(name.size()) + name + static_cast<char>(address.size()) + address;
-        WriteFile(cache + "icons/" + name, png);
-    }
-    WriteFile(cache + "data.dat", index);
+    static const std::string png = Flood::Png(FloodSide);
+    Flood::WriteOlderCache(home.Path() + "/data/confetti", GoneServer, "icons", FloodIcons, png);
 }
 
 /// Starts the game on a clean data folder and on one that a flood left, in turn, with the server gone. Each is new, so

@@ -1,6 +1,7 @@
 // bench [CASE...]: measures the named cases, or all of them, with no display: the sprite cases, "game" (played through
-// the playtest's stage), "feeds" (the title with long promotion feeds), "launch" and "install". Each figure is printed
-// beside its limit.
+// bench [CASE...]: measures the named cases, or all of them, with no display: the sprite cases, "game" (played through
+// the playtest's stage), "flood" (the promotion pages with many icons, the same way), "feeds" (the title with long
+// promotion feeds), "launch" and "install". Each figure is printed beside its limit.
 
 #include "bench/Apart.h"
 #include "bench/Case.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int WarmUpSteps = 20;
 constexpr int MeasuredSteps = 300;
 /// What is measured by playing, starting and installing the game, after the sprites.
-constexpr std::string_view GameParts[] = {"game", "feeds", "launch", "install"};
+constexpr std::string_view GameParts[] = {"game", "flood", "feeds", "launch", "install"};
 
 /// Times the work again and again, and not what is done in between.
 Timing Measure(
@@ -119,6 +120,8 @@ int Main(std::span<char*> arguments)
                            MeasureGame(*floor);
                            return true;
                        }).has_value();
+    if (chosen("flood"))
+        MeasurePromotionFlood();
     if (chosen("feeds"))
         MeasureFeeds();
     if (chosen("launch"))

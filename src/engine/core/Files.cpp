@@ -69,48 +69,16 @@ std::optional<std::string> Replace(const std::string& path, std::string_view byt
     return std::nullopt;
 }
 
-std::optional<std::string> Remove(const std::string& path)
-{
-    std::error_code error;
-    if (!std::filesystem::remove(path, error) && error)
-        return fmt::format("cannot remove {}: {}", path, error.message());
-    return std::nullopt;
-}
-
-/// One thing asked of the writer.
+/// One thing asked of the writer: a file's new bytes or, with no path, only another try of what failed.
 struct Job {
-    enum class Kind { Write, Remove, Sweep, Retry };
-
-    Kind kind = Kind::Retry;
     std::string path;
     /// Shared with the writer's note of what waits for the file.
     std::shared_ptr<const std::string> bytes;
-    /// For a sweep: the names that stay, sorted.
-    std::vector<std::string> kept;
     /// In the order asked.
     std::uint64_t number = 0;
 
     /// What went wrong, if anything.
-    std::optional<std::string> Do() const
-    {
-        switch (kind) {
-        case Kind::Write:
-            return Replace(path, *bytes);
-        case Kind::Remove:
-            return Remove(path);
-        case Kind::Sweep: {
-            std::error_code error, ignored;
-            for (std::filesystem::directory_iterator entry(path, error), end; !error && entry != end;
-                 entry.increment(error))
-                if (!std::binary_search(kept.begin(), kept.end(), entry->path().filename().string()))
-                    std::filesystem::remove(entry->path(), ignored);
-            return std::nullopt;
-        }
-        case Kind::Retry:
-            break;
-        }
-        return std::nullopt;
-    }
+    std::optional<std::string> Do() const { return path.empty() ? std::nullopt : Replace(path, *bytes); }
 };
 
 /// The one thread that does what is asked of WriteLater, in turn. It remembers, for each file, the newest write or
@@ -132,15 +100,14 @@ public:
         thread.join();
         SayWhatHappened();
         for (const auto& [path, pending] : newest)
-            Log::Warning("{} is not {}, since the game ended before the disk would take it", path,
-                         pending.job.kind == Job::Kind::Remove ? "removed" : "written");
+            Log::Warning("{} is not written, since the game ended before the disk would take it", path);
     }
 
     void Ask(Job job)
     {
         const std::scoped_lock lock(mutex);
         job.number = ++asked;
-        if (job.kind == Job::Kind::Write || job.kind == Job::Kind::Remove)
+        if (!job.path.empty())
             newest[job.path] = {job, false};
         queue.push_back(std::move(job));
         wake.notify_one();
@@ -159,7 +126,7 @@ public:
         if (found == newest.end())
             return std::nullopt;
         const Job& job = found->second.job;
-        return job.kind == Job::Kind::Write ? Contents{.bytes = *job.bytes} : Contents{.error = ENOENT};
+        return Contents{.bytes = *job.bytes};
     }
 
     /// A write made in another way takes the place of what is waiting for this file.
@@ -211,7 +178,7 @@ private:
     /// file starts and stops failing.
     void Record(const Job& job, const std::optional<std::string>& failure)
     {
-        if (job.path.empty() || job.kind == Job::Kind::Sweep)
+        if (job.path.empty())
             return;
         const std::scoped_lock lock(mutex);
         const auto found = newest.find(job.path);
@@ -225,8 +192,7 @@ private:
             if (latest)
                 newest.erase(found);
             if (failing.erase(job.path))
-                said.push_back(
-                    fmt::format("{} is {} after all", job.path, job.kind == Job::Kind::Remove ? "removed" : "written"));
+                said.push_back(fmt::format("{} is written after all", job.path));
         }
     }
 
@@ -317,19 +283,7 @@ bool Write(const std::string& path, std::string_view bytes)
 
 void WriteLater(const std::string& path, std::string bytes)
 {
-    Engine::System<Writer>().Ask(
-        {.kind = Job::Kind::Write, .path = path, .bytes = std::make_shared<const std::string>(std::move(bytes))});
-}
-
-void RemoveLater(const std::string& path)
-{
-    Engine::System<Writer>().Ask({.kind = Job::Kind::Remove, .path = path});
-}
-
-void KeepOnlyLater(const std::string& folder, std::vector<std::string> names)
-{
-    std::sort(names.begin(), names.end());
-    Engine::System<Writer>().Ask({.kind = Job::Kind::Sweep, .path = folder, .kept = std::move(names)});
+    Engine::System<Writer>().Ask({.path = path, .bytes = std::make_shared<const std::string>(std::move(bytes))});
 }
 
 void Settle()

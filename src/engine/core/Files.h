@@ -43,10 +43,6 @@ inline constexpr float RetrySeconds = 3;
 /// seconds and as the engine ends, unless a newer write of the same file comes first: the newest bytes win. Its
 /// failure is a warning in a later step, once until it is written.
 void WriteLater(const std::string& path, std::string bytes);
-/// Removes the file in the same turn as what is asked of WriteLater, and as it does, tries again if it fails.
-void RemoveLater(const std::string& path);
-/// Removes, in that turn, every file in the folder whose name is not one of these.
-void KeepOnlyLater(const std::string& folder, std::vector<std::string> names);
 /// Waits until what was asked of WriteLater has been tried. The engine does so as it ends.
 void Settle();
 

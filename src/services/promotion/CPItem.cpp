@@ -1,6 +1,8 @@
 #include "services/promotion/CPItem.h"
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "services/promotion/CPManager.h"
 #include "services/promotion/Pages.h"
 
 #include <fmt/core.h>
@@ -8,8 +10,12 @@
 namespace confetti {
 namespace {
 
-/// A list item asks for its icon when it has been scrolled this near to the left edge of the list's view.
+/// An item asks for its icon when it has been scrolled this near to the left edge of its row's view, and not yet
+/// further out to the left than `FarOut`.
 constexpr float NearView = 1500;
+/// An item that has been scrolled this much further out, on either side, lets go of its icon, and asks for it again
+/// once it is back. So what a row holds is what it shows and a little around it, however long it is.
+constexpr float FarOut = 300;
 /// Analytics has no names for the list's places after this one.
 constexpr int LastReportedListPosition = 7;
 
@@ -27,25 +33,34 @@ void CPItem::SetInfo(GameItem info, bool onStartPage)
     app = std::move(info);
     isStartPageItem = onStartPage;
     GetNode()->SetActive(true);
-    if (isStartPageItem)
-        AskForIcon();
 }
 
 void CPItem::Start()
 {
+    laidOut = GetNode()->Need<Image>("icon")->GetSprite();
     Pages::OnTap(GetNode(), this, [this] { OnClick(); });
 }
 
 void CPItem::Update()
 {
-    if (!handled && GetNode()->LocalPosition().x + GetNode()->Parent()->LocalPosition().x <= NearView)
+    const float inView = GetNode()->LocalPosition().x + GetNode()->Parent()->LocalPosition().x;
+    if (!handled && inView <= NearView && inView >= -FarOut)
         AskForIcon();
+    else if (handled && (inView > NearView + FarOut || inView < -2 * FarOut))
+        LetGoOfIcon();
 }
 
 void CPItem::AskForIcon()
 {
     handled = true;
     Pages::ShowIcon(GetNode(), app.icon);
+}
+
+void CPItem::LetGoOfIcon()
+{
+    handled = false;
+    CPManager::Instance().AppendIcon(app.icon).StopWaiting(GetNode());
+    GetNode()->Need<Image>("icon")->SetSprite(laidOut);
 }
 
 void CPItem::OnClick() const

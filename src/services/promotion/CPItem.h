@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
 #include "services/promotion/Feeds.h"
 
 namespace confetti {
@@ -18,12 +19,15 @@ public:
 
 private:
     void AskForIcon();
+    void LetGoOfIcon();
     void OnClick() const;
 
     GameItem app;
     bool isStartPageItem = false;
-    /// The icon has been asked for.
+    /// The icon has been asked for, and is shown or on its way.
     bool handled = false;
+    /// What the item shows without its icon.
+    SpritePtr laidOut;
 };
 
 }

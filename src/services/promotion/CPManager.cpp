@@ -12,22 +12,25 @@ namespace confetti {
 
 void CPManager::IconItem::WhenReady(const Object* owner, std::function<void(SpritePtr)> show)
 {
-    if (IsReady())
-        show(sprite);
-    else
-        OnLoaded.Add(owner, std::move(show));
+    if (const SpritePtr held = sprite.lock())
+        return show(held);
+    OnLoaded.Add(owner, std::move(show));
+    if (arrived)
+        Instance().Queue(*this);
 }
 
 void CPManager::IconItem::OnIconLoaded(SpritePtr icon)
 {
-    sprite = std::move(icon);
-    OnLoaded(sprite);
+    arrived = true;
+    asked = false;
+    sprite = icon;
+    OnLoaded(std::move(icon));
     OnLoaded.Clear();
 }
 
 bool CPManager::IconItem::IsFinished() const
 {
-    return IsReady() || !cachedFile || cachedFile->State() == LocalFileManager::IconState::NOT_START;
+    return !asked || !cachedFile || cachedFile->State() == LocalFileManager::IconState::NOT_START;
 }
 
 CPManager::CPManager()
@@ -51,9 +54,15 @@ CPManager::IconItem& CPManager::AppendIcon(const std::string& url)
     IconItem& item = entry->second;
     if (isNew) {
         item.id = url;
-        iconQueue.push_back(&item);
+        Queue(item);
     }
     return item;
+}
+
+void CPManager::Queue(IconItem& item)
+{
+    if (!std::exchange(item.asked, true))
+        iconQueue.push_back(&item);
 }
 
 void CPManager::PumpIcons()

@@ -11,11 +11,17 @@ public:
     static constexpr std::size_t MAX_THREADS = 3;
 
     /// An icon that has been asked for. One that fails never becomes ready, and is not tried again in this run.
+    ///
+    /// Its picture is held by whatever shows it, and not here: once nothing does, it is let go, and the next caller
+    /// gets it again from the cache.
     class IconItem {
     public:
-        bool IsReady() const { return sprite != nullptr; }
-        /// Calls back now if the icon is here, else when it arrives.
+        /// It has arrived in this run.
+        bool IsReady() const { return arrived; }
+        /// Calls back now if the picture is held, else when it arrives or comes again.
         void WhenReady(const Object* owner, std::function<void(SpritePtr)> show);
+        /// The owner no longer wants a callback.
+        void StopWaiting(const Object* owner) { OnLoaded.Remove(owner); }
 
     private:
         friend class CPManager;
@@ -24,7 +30,10 @@ public:
         bool IsFinished() const;
 
         std::string id;
-        SpritePtr sprite;
+        bool arrived = false;
+        /// In the queue or in progress.
+        bool asked = false;
+        std::weak_ptr<const Sprite> sprite;
         Signal<SpritePtr> OnLoaded;
         Ref<LocalFileManager::CachedFile> cachedFile;
     };
@@ -41,6 +50,7 @@ public:
     void ShowParentVerify(std::function<void(bool)> onChecked);
 
 private:
+    void Queue(IconItem& item);
     void PumpIcons();
     void OnLogEvent(const std::string& name) const;
 

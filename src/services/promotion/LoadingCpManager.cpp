@@ -23,10 +23,21 @@ void LoadingCpManager::Parse(std::string_view text)
         return;
     list = GameItem::ReadFirst(answer["games"], answer["baseUrl"].String(), LoadingCP::Places,
                                "the loading feed's \"games\"");
-    for (const LoadingCPDataItem& app : list)
-        CPManager::Instance().AppendIcon(app.icon);
+    HoldShownIcons();
     ready = true;
     OnReady();
+}
+
+void LoadingCpManager::HoldShownIcons()
+{
+    CPManager& icons = CPManager::Instance();
+    for (const std::string& address : std::exchange(shownAddresses, {}))
+        icons.AppendIcon(address).StopWaiting(this);
+    shownIcons.assign(list.size(), nullptr);
+    for (std::size_t i = 0; i < shownIcons.size(); ++i) {
+        shownAddresses.push_back(list[i].icon);
+        icons.AppendIcon(list[i].icon).WhenReady(this, [this, i](SpritePtr icon) { shownIcons[i] = std::move(icon); });
+    }
 }
 
 }

@@ -5,7 +5,8 @@
 
 namespace confetti {
 
-/// An app of the loading screen's feed. Its icon is asked for as soon as the feed has come.
+/// An app of the loading screen's feed. The feed keeps only as many as the row has places, and their icons are asked
+/// for as soon as it has come, and held from then on, so that the row shows them as soon as it is up.
 using LoadingCPDataItem = GameItem;
 
 /// The feed of the apps that the loading screen shows.
@@ -19,8 +20,11 @@ public:
 
 private:
     void Parse(std::string_view text);
+    void HoldShownIcons();
 
     bool ready = false;
+    std::vector<std::string> shownAddresses;
+    std::vector<SpritePtr> shownIcons;
 };
 
 }

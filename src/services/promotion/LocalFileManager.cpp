@@ -6,9 +6,11 @@
 #include "engine/render/OutsidePicture.h"
 #include "engine/render/Texture.h"
 #include "services/promotion/Feeds.h"
+#include "services/promotion/IconFiles.h"
 
 #include <openssl/sha.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 
@@ -110,9 +112,10 @@ struct Record {
 
 void LocalFileManager::CachedFile::GetIcon(const Object* owner, std::function<void(SpritePtr)> callback)
 {
-    if (iconSpr) {
+    used = true;
+    if (const SpritePtr held = iconSpr.lock()) {
         Instance().Shown(*this);
-        return callback(iconSpr);
+        return callback(held);
     }
     listeners.Add(owner, std::move(callback));
     if (state == IconState::READY && !reading.IsRunning()) {
@@ -128,9 +131,10 @@ void LocalFileManager::CachedFile::DoLoad()
     StartRoutine(this, Download());
 }
 
-std::size_t LocalFileManager::CachedFile::DecodedBytes() const
+std::size_t LocalFileManager::CachedFile::HeldBytes() const
 {
-    return iconSpr ? static_cast<std::size_t>(4 * iconSpr->size.x * iconSpr->size.y) : 0;
+    const SpritePtr held = iconSpr.lock();
+    return held ? static_cast<std::size_t>(4 * held->size.x * held->size.y) : 0;
 }
 
 Routine LocalFileManager::CachedFile::Download()
@@ -143,17 +147,26 @@ Routine LocalFileManager::CachedFile::Download()
         OnLoaded();
         co_return;
     }
-    iconSpr = std::move(picture.sprite);
-    fileBytes = picture.file.size();
-    Files::WriteLater(IconFile(local), std::move(picture.file));
-    state = IconState::READY;
-    Instance().indexChanged = true;
+    LocalFileManager& cache = Instance();
+    if (cache.MakeRoom(this, picture.file.size())) {
+        fileBytes = picture.file.size();
+        writing = IconFiles::Write(IconFile(local), std::move(picture.file));
+        state = IconState::READY;
+        cache.indexChanged = true;
+    } else {
+        Log::Debug("the icon cache is full of icons in use, so {} is shown without being kept", remote);
+        state = IconState::NOT_START;
+    }
+    Arrived(std::move(picture.sprite));
+    // Last, since it may start the next download, and whatever that does may let go of this entry.
     OnLoaded();
-    Arrived();
 }
 
 Routine LocalFileManager::CachedFile::ReadFile()
 {
+    // A file still on its way to the disk is read once it is there.
+    while (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        co_await NextFrame();
     OutsidePicture picture;
     co_await OutsidePicture::DecodeFile(IconFile(local), Feeds::LargestPictureSide, picture, &NeedsRemaking);
     LocalFileManager& cache = Instance();
@@ -165,27 +178,25 @@ Routine LocalFileManager::CachedFile::ReadFile()
         DownloadManager::Instance().Add(this);
         co_return;
     }
-    iconSpr = std::move(picture.sprite);
     // One kept by an older game may be larger than the pages draw it, or hold much besides.
     if (picture.remade) {
         fileBytes = picture.file.size();
-        Files::WriteLater(IconFile(local), std::move(picture.file));
+        writing = IconFiles::Write(IconFile(local), std::move(picture.file));
     }
-    Arrived();
+    Arrived(std::move(picture.sprite));
 }
 
-void LocalFileManager::CachedFile::Arrived()
+void LocalFileManager::CachedFile::Arrived(SpritePtr icon)
 {
-    LocalFileManager& cache = Instance();
-    cache.Shown(*this);
-    listeners(iconSpr);
+    iconSpr = icon;
+    Instance().Shown(*this);
+    listeners(std::move(icon));
     listeners.Clear();
-    cache.KeepWithinBounds(this);
 }
 
 LocalFileManager::LocalFileManager()
 {
-    Engine::Get().On(Phase::EndOfFrame).Add(this, &LocalFileManager::WriteIndex);
+    Engine::Get().On(Phase::EndOfFrame).Add(this, &LocalFileManager::EndStep);
 }
 
 void LocalFileManager::DoInit()
@@ -211,25 +222,28 @@ void LocalFileManager::DoInit()
         records.erase(records.begin(), records.end() - MOST_ICONS);
         indexChanged = true;
     }
+    // A record whose file is gone, as after a game killed between removing it and writing the index, or cannot be
+    // judged, costs its own icon and no other.
+    std::set<std::string> names;
     for (const Record& record : records) {
         const std::optional<std::size_t> size = LooksLikeAnIcon(record.local);
-        if (!size) {
-            Log::Warning("the icon cache is damaged after {} icons", cachedFiles.size());
+        if (!size || !names.insert(record.local).second) {
+            Log::Warning("the kept icon of {} is missing or damaged, and is fetched again", record.remote);
             indexChanged = true;
-            break;
+            continue;
         }
         CachedFile& entry = Get(record.remote);
         entry.local = record.local;
         entry.fileBytes = *size;
         entry.state = IconState::READY;
     }
-    KeepWithinBounds();
+    MakeRoom();
     // Files that no record names any more, such as those let go here or by a game that died before its index was
     // written, go too.
     std::vector<std::string> kept;
     for (const CachedFile& entry : cachedFiles)
         kept.push_back(entry.local);
-    Files::KeepOnlyLater(InDataFolder(CACHE_DIR), std::move(kept));
+    IconFiles::KeepOnly(InDataFolder(CACHE_DIR), std::move(kept));
 }
 
 LocalFileManager::CachedFile& LocalFileManager::Get(const std::string& remote)
@@ -250,40 +264,56 @@ void LocalFileManager::Shown(CachedFile& entry)
     indexChanged = indexChanged || entry.state == IconState::READY;
 }
 
-void LocalFileManager::KeepWithinBounds(const CachedFile* spared)
+bool LocalFileManager::MakeRoom(const CachedFile* arriving, std::size_t arrivingBytes)
 {
-    std::size_t icons = 0, fileBytes = 0, decodedBytes = 0;
+    std::size_t icons = arriving != nullptr, fileBytes = arrivingBytes;
     for (const CachedFile& entry : cachedFiles) {
-        icons += entry.state == IconState::READY;
-        fileBytes += entry.fileBytes;
-        decodedBytes += entry.DecodedBytes();
-    }
-    for (auto entry = cachedFiles.begin(); entry != cachedFiles.end();) {
-        const auto next = std::next(entry);
-        if (&*entry == spared || entry->IsBusy() || entry->state != IconState::READY) {
-            entry = next;
-            continue;
+        if (&entry != arriving && entry.state == IconState::READY) {
+            ++icons;
+            fileBytes += entry.fileBytes;
         }
-        if (icons > MOST_ICONS || fileBytes > MOST_FILE_BYTES) {
+    }
+    const auto over = [&] { return icons > MOST_ICONS || fileBytes > MOST_FILE_BYTES; };
+    // Only icons that this run has not asked for may go, those shown longest ago first; and none go unless that
+    // makes room.
+    std::vector<std::list<CachedFile>::iterator> going;
+    for (auto entry = cachedFiles.begin(); entry != cachedFiles.end() && over(); ++entry) {
+        if (&*entry != arriving && entry->state == IconState::READY && !entry->used && !entry->IsBusy()) {
+            going.push_back(entry);
             --icons;
             fileBytes -= entry->fileBytes;
-            decodedBytes -= entry->DecodedBytes();
-            Forget(entry);
-        } else if (entry->iconSpr && decodedBytes > MOST_DECODED_BYTES) {
-            decodedBytes -= entry->DecodedBytes();
-            entry->iconSpr = nullptr;
         }
-        entry = next;
     }
+    if (over())
+        return false;
+    for (const auto entry : going)
+        Forget(entry);
+    return true;
+}
+
+std::size_t LocalFileManager::HeldBytes() const
+{
+    std::size_t bytes = 0;
+    for (const CachedFile& entry : cachedFiles)
+        bytes += entry.HeldBytes();
+    return bytes;
 }
 
 void LocalFileManager::Forget(std::list<CachedFile>::iterator entry)
 {
     Log::Debug("the icon cache lets go of {}", entry->remote);
-    Files::RemoveLater(IconFile(entry->local));
+    unnamed.push_back(entry->local);
     byAddress.erase(entry->remote);
-    cachedFiles.erase(entry);
+    // What runs on it in this step may go on using it until the step ends.
+    entry->Expire();
+    retired.splice(retired.end(), cachedFiles, entry);
     indexChanged = true;
+}
+
+void LocalFileManager::EndStep()
+{
+    retired.clear();
+    WriteIndex();
 }
 
 void LocalFileManager::WriteIndex()
@@ -291,13 +321,19 @@ void LocalFileManager::WriteIndex()
     if (!std::exchange(indexChanged, false))
         return;
     std::string index;
+    std::set<std::string> named;
     for (const CachedFile& entry : cachedFiles) {
         if (entry.state == IconState::READY && entry.fileBytes > 0) {
             AppendText(index, entry.local);
             AppendText(index, entry.remote);
+            named.insert(entry.local);
         }
     }
-    Files::WriteLater(InDataFolder(FILE), std::move(index));
+    IconFiles::Write(InDataFolder(FILE), std::move(index));
+    // Only once no index on the disk names them, and unless the same address came back since.
+    for (const std::string& local : std::exchange(unnamed, {}))
+        if (!named.contains(local))
+            IconFiles::Remove(IconFile(local));
 }
 
 void FufaFMKUtils::Init()

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "services/promotion/DownloadManager.h"
 
+#include <future>
 #include <list>
 #include <map>
 
@@ -16,20 +17,23 @@ namespace confetti {
 /// go from the icon shown longest ago to the one shown last.
 ///
 /// However much a feed offers, the cache stays small: an icon is kept no larger than the pages draw it, a start only
-/// reads the index and looks at the start of each file, an icon is decoded when it is asked for, on a thread of its
-/// own, and past its bounds the cache lets go of the icons shown longest ago.
+/// reads the index and looks at the start of each file, an icon is decoded when it is asked for, on a thread of
+/// its own. The cache keeps what it can: to make room it lets go of icons kept from before, those shown longest ago
+/// first, and never of one that this run has asked for.
 class LocalFileManager final : public Singleton<LocalFileManager> {
 public:
     static constexpr const char* FILE = "promos/data.dat";
     static constexpr const char* CACHE_DIR = "promos/icons/";
 
-    /// Icons kept, with their files; more than the pages of any feed show.
+    /// Icons kept, with their files; more than the pages of any feed show. Once the cache is full of icons that this
+    /// run asked for, more are shown without being kept.
     static constexpr std::size_t MOST_ICONS = 48;
     /// What their files may take up on the disk, together.
     static constexpr std::size_t MOST_FILE_BYTES = 8 << 20;
-    /// What their pictures may take up decoded, together. Past it the pictures shown longest ago are let go, and
-    /// decoded again from their files when they are next asked for.
-    static constexpr std::size_t MOST_DECODED_BYTES = 16 << 20;
+    /// What the pages may hold of the pictures decoded, together. The cache holds none itself: a picture is held
+    /// by what shows it, is let go when nothing does, and is decoded again from its file when it is next asked for.
+    /// The pages hold only what they show and a little around it, which stays within this whatever the feed.
+    static constexpr std::size_t MOST_HELD_BYTES = 16 << 20;
 
     /// A failed download goes back to NOT_START.
     enum class IconState { NOT_START, LOADING, READY };
@@ -49,15 +53,20 @@ public:
         Routine Download();
         /// A file that cannot be decoded any more is fetched again.
         Routine ReadFile();
-        void Arrived();
+        void Arrived(SpritePtr icon);
         bool IsBusy() const { return state == IconState::LOADING || reading.IsRunning(); }
-        std::size_t DecodedBytes() const;
+        std::size_t HeldBytes() const;
 
         std::string remote, local;
-        SpritePtr iconSpr;
+        /// The picture while anything holds it.
+        std::weak_ptr<const Sprite> iconSpr;
         std::size_t fileBytes = 0;
         IconState state = IconState::NOT_START;
+        /// This run has asked for it, so it is not let go to make room for another.
+        bool used = false;
         RoutineHandle reading;
+        /// The file's write, until it is on the disk.
+        std::future<void> writing;
         Signal<SpritePtr> listeners;
     };
 
@@ -67,21 +76,29 @@ public:
     void DoInit();
     /// The entry of that address, which is made if it is new.
     CachedFile& Get(const std::string& remote);
+    /// What the pictures of the icons take up decoded, of those that anything holds.
+    std::size_t HeldBytes() const;
 
 private:
     /// It becomes the last to be let go.
     void Shown(CachedFile& entry);
-    /// Lets go of what is over the bounds, from the icon shown longest ago on, sparing `spared`.
-    void KeepWithinBounds(const CachedFile* spared = nullptr);
+    /// Whether the arriving icon's file fits within the bounds, letting go of icons kept from before to make room.
+    /// Without one, lets go of what is over them.
+    bool MakeRoom(const CachedFile* arriving = nullptr, std::size_t arrivingBytes = 0);
     void Forget(std::list<CachedFile>::iterator entry);
-    /// At the end of a step in which the index changed.
+    void EndStep();
+    /// In a step in which the index changed, and then removes the files that it no longer names.
     void WriteIndex();
 
     bool inited = false;
     bool indexChanged = false;
+    /// Files that the index no longer names, to be removed after it is written.
+    std::vector<std::string> unnamed;
     /// From the icon shown longest ago to the one shown last.
     std::list<CachedFile> cachedFiles;
     std::map<std::string, std::list<CachedFile>::iterator> byAddress;
+    /// Entries let go of in this step, freed at its end.
+    std::list<CachedFile> retired;
 };
 
 namespace FufaFMKUtils {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <future>
+#include <string>
+#include <vector>
+
+/// The icon cache's files, written on a thread of the cache's own, apart from the saves.
+///
+/// An icon is only a cache: losing the last one written costs a download, so nothing here is synced to the disk, and
+/// nothing waits for it. Not a step, not a save, which has its own writer, and not a quit, which drops whatever is
+/// still queued; the sweep at the next start removes any file that no record names. What is asked is done in turn, so
+/// an index written after an icon's file never names a file that is not there yet, and a file removed after the index
+/// that no longer names it is never missing from an index on the disk.
+namespace confetti::IconFiles {
+
+/// Replaces the file through a temporary one, so that it holds the old bytes or the new. It is ready when the file
+/// is, and holds a broken promise when the game quits first.
+std::future<void> Write(const std::string& path, std::string bytes);
+void Remove(const std::string& path);
+/// Removes every file in the folder whose name is not one of these.
+void KeepOnly(const std::string& folder, std::vector<std::string> names);
+/// Waits until what was asked is done, for whoever looks at the disk from outside the game.
+void Settle();
+
+}

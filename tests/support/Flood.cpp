@@ -1,0 +1,59 @@
+#include "support/Flood.h"
+
+#include "platform/ImageFiles.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace confetti::Flood {
+namespace {
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+}
+
+std::string Png(int side)
+{
+    return MakeImageDecoder()->EncodePng({side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side, 0xc0)});
+}
+
+std::string Icon(const std::string& host, const std::string& folder, int number)
+{
+    return fmt::format("{}/{}/{}", host, folder, number);
+}
+
+void Serve(LoopbackServer& server, const std::string& folder, int apps, const std::string& png)
+{
+    std::string games, indexes;
+    for (int i = 0; i < apps; ++i) {
+        server.Serve(fmt::format("/{}/{}", folder, i), {png});
+        games += fmt::format(R"({}{{"icon": "{}", "link": "https://store/{}"}})", i ? "," : "", i, i);
+        indexes += fmt::format("{}{}", i ? "," : "", i);
+    }
+    const std::string base = fmt::format("{}/{}/", server.Host(), folder);
+    server.Serve("/cpv2/config", {fmt::format(R"({{"baseUrl": "{}", "rec": {{"icon": "0"}}, "hoticon": "1",
+                                                "newGame": {{"icon": "2"}}, "feature": {{"icon": "3"}},
+                                                "games": [{}], "reclist": [{}], "list": [{}]}})",
+                                              base, games, indexes, indexes)});
+    server.Serve("/loadingcp/config", {fmt::format(R"({{"baseUrl": "{}", "games": [{}]}})", base, games)});
+}
+
+void WriteOlderCache(const std::string& dataFolder, const std::string& host, const std::string& folder, int icons,
+                     const std::string& png)
+{
+    std::string index;
+    for (int i = 0; i < icons; ++i) {
+        const std::string name = fmt::format("{:040x}", i), address = Icon(host, folder, i);
+        index += static_cast<char>(name.size()) + name + static_cast<char>(address.size()) + address;
+        WriteFile(dataFolder + "/promos/icons/" + name, png);
+    }
+    WriteFile(dataFolder + "/promos/data.dat", index);
+}
+
+}
