@@ -191,7 +191,7 @@ LongestStep LongestWholeStep(const playtest::Timings& timings)
     for (std::size_t i = 0; i < timings.stepMs.size(); ++i) {
         const double ms = timings.stepMs[i] + (i < timings.drawMs.size() ? timings.drawMs[i] : 0);
         if (ms > longest.ms)
-            longest = {ms, timings.stepCpuMs[i], timings.slowestPhase[i]};
+            longest = {ms, timings.stepMs[i], timings.stepCpuMs[i], timings.slowestPhase[i]};
     }
     return longest;
 }

@@ -97,10 +97,11 @@ void MeasurePromotionFlood()
                ordinary.residentMb);
     PrintFigure(fmt::format("the same, {} icons ({}'s + {:.0f})", FloodIcons, OrdinaryIcons, FloodResidentLimitMb),
                 flood.residentMb, ordinary.residentMb + FloodResidentLimitMb, "MB");
-    // Beside each step, what the game's thread spent on its logic, and in which phase most of it went.
+    // Beside each step, how long its logic took and what the game's thread itself spent on it, which tells waiting
+    // from work, and in which phase most of it went; the rest of the step is drawing.
     const auto why = [](const LongestStep& step) {
-        fmt::print("  {:<54}{:>9.2f} ms of it, mostly in {}\n", "  its own cpu", step.logicCpuMs,
-                   PhaseName(step.slowestPhase));
+        fmt::print("  {:<54}{:>9.2f} ms of it, its own cpu {:.2f} ms, mostly in {}\n", "  its logic", step.logicMs,
+                   step.logicCpuMs, PhaseName(step.slowestPhase));
     };
     fmt::print("  {:<54}{:>9.2f} ms\n",
                fmt::format("longest step into the lawn, {} ms an fsync, no feed", SlowSync.count()), none.entering.ms);
