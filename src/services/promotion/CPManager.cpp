@@ -45,7 +45,7 @@ void CPManager::DoInit()
     const std::string query =
         fmt::format("?id={}&p={}&r={}", Feeds::ApplicationId(), Feeds::Platform(), Feeds::RandomKey());
     Feeds::Request(this, host, "/cpv2/config" + query,
-                   [](const std::string& text) { CPNSData::Instance().config.Parse(text); });
+                   [](const Data& answer) { CPNSData::Instance().config.Parse(answer); });
 }
 
 CPManager::IconItem& CPManager::AppendIcon(const std::string& url)

@@ -28,9 +28,8 @@ bool Pick(const Data& games, const std::string& baseUrl, const Data& indexes, st
 
 }
 
-void Config::Parse(std::string_view text)
+void Config::Parse(const Data& answer)
 {
-    const Data answer = Data::Parse(text);
     if (!answer.IsMap() || answer["status"].String() == "off")
         return;
 

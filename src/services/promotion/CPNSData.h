@@ -18,7 +18,8 @@ public:
     };
 
     /// An answer that is no JSON object, says "off" or lists a game that it lacks changes nothing.
-    void Parse(std::string_view text);
+    void Parse(const Data& answer);
+    void Parse(std::string_view text) { Parse(Data::Parse(text)); }
     bool IsReady() const { return isReady; }
 
     ConfigData config;

@@ -1,25 +1,39 @@
 #include "services/promotion/Feeds.h"
 
 #include "config/Settings.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Workers.h"
 #include "engine/system/Web.h"
 #include "services/promotion/CPManager.h"
 #include "services/promotion/LoadingCpManager.h"
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <future>
 
 namespace confetti {
 namespace {
 
-Routine Await(WebRequestPtr request, std::function<void(const std::string&)> answered)
+/// Answers are read on a thread of their own: a feed that lists a whole catalogue takes many milliseconds to parse,
+/// which no step should wait for.
+struct FeedReader {
+    Workers thread{1};
+};
+
+Routine Await(WebRequestPtr request, std::function<void(const Data&)> answered)
 {
     co_await Web::Finished(request);
-    if (request->Succeeded())
-        answered(request->body);
-    else
+    if (!request->Succeeded()) {
         Log::Warning("no answer from {} : {}", request->url, request->error);
+        co_return;
+    }
+    std::future<Data> reading =
+        Engine::System<FeedReader>().thread.Run([text = std::move(request->body)] { return Data::Parse(text); });
+    co_await Until([&reading] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    answered(reading.get());
 }
 
 }
@@ -54,7 +68,7 @@ void Feeds::NoteLeftOut(std::string_view list, std::size_t listed, std::size_t m
 }
 
 void Feeds::Request(const Object* owner, const std::string& host, const std::string& pathAndQuery,
-                    std::function<void(const std::string&)> answered)
+                    std::function<void(const Data&)> answered)
 {
     if (!host.empty())
         StartRoutine(owner, Await(Web::Get(host + pathAndQuery), std::move(answered)));

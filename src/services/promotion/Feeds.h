@@ -25,9 +25,10 @@ struct GameItem {
 /// What the promotion feeds have in common. Trouble with a server is a warning, and is not tried again.
 namespace Feeds {
 
-/// Calls `answered` with the text, unless the request fails or the owner is gone. Without a host nothing is asked.
+/// Calls `answered` with the answer, read as JSON away from the game's thread, in a later step; null when it is no
+/// JSON at all. Nothing is called when the request fails or the owner is gone. Without a host nothing is asked.
 void Request(const Object* owner, const std::string& host, const std::string& pathAndQuery,
-             std::function<void(const std::string&)> answered);
+             std::function<void(const Data&)> answered);
 
 /// The most that any page draws a promotion picture at, in logical pixels a side (the detail page's tiles). A larger
 /// one is made this small as it arrives, so a feed of huge pictures holds no more than one of small ones.

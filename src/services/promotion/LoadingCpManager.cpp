@@ -13,12 +13,11 @@ void LoadingCpManager::DoInit()
     const std::string query =
         fmt::format("?id={}&p={}&_cache={}", Feeds::ApplicationId(), Feeds::Platform(), Feeds::RandomKey());
     Feeds::Request(this, Settings::Get().loadingPromotionHost, "/loadingcp/config" + query,
-                   [this](const std::string& text) { Parse(text); });
+                   [this](const Data& answer) { Parse(answer); });
 }
 
-void LoadingCpManager::Parse(std::string_view text)
+void LoadingCpManager::Parse(const Data& answer)
 {
-    const Data answer = Data::Parse(text);
     if (!answer.IsMap())
         return;
     list = GameItem::ReadFirst(answer["games"], answer["baseUrl"].String(), LoadingCP::Places,

@@ -19,7 +19,7 @@ public:
     Signal<> OnReady;
 
 private:
-    void Parse(std::string_view text);
+    void Parse(const Data& answer);
     void HoldShownIcons();
 
     bool ready = false;

@@ -23,8 +23,7 @@ void MoreAppsFeed::Request(const Object* owner, const std::string& cacheKey, std
     const std::string query =
         fmt::format("?app_id={}&platform={}&_cache={}", Feeds::ApplicationId(), Feeds::Platform(), cacheKey);
     Feeds::Request(owner, Settings::Get().moreAppsHost, "/appinfo/getVrellInfo/" + query,
-                   [answered = std::move(answered)](const std::string& text) {
-                       const Data answer = Data::Parse(text);
+                   [answered = std::move(answered)](const Data& answer) {
                        const std::string baseUrl = answer["baseUrl"].String();
                        if (answer.IsMap())
                            answered(

@@ -93,12 +93,11 @@ void PromoIconManager::DoInit()
     const std::string query = fmt::format("?ver=2&app_id={}&platform={}&cache={}", Feeds::ApplicationId(),
                                           Feeds::Platform(), Feeds::RandomKey());
     Feeds::Request(this, Settings::Get().promoIconHost, "/zcp/getVrellInfo" + query,
-                   [this](const std::string& text) { ParseData(text); });
+                   [this](const Data& answer) { ParseData(answer); });
 }
 
-void PromoIconManager::ParseData(std::string_view text)
+void PromoIconManager::ParseData(const Data& answer)
 {
-    const Data answer = Data::Parse(text);
     if (!answer.IsMap())
         return;
     games.clear();

@@ -36,7 +36,7 @@ struct PromoLoadingData {
 class PromoIconManager final : public Singleton<PromoIconManager> {
 public:
     void DoInit();
-    void ParseData(std::string_view text);
+    void ParseData(const Data& answer);
     bool Ready() const { return ready; }
 
     const std::vector<PromoItemData>& GetMoreApps() const { return games; }
