@@ -2,11 +2,14 @@
 
 #include "engine/core/Engine.h"
 
+#include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace confetti::playtest {
 struct Timings;
+class Stage;
 }
 
 namespace confetti::bench {
@@ -41,6 +44,9 @@ struct LongestStep {
     Phase slowestPhase = Phase::Input;
 };
 LongestStep LongestWholeStep(const playtest::Timings& timings);
+/// The real game on that data folder, with the settings of that file if one is named, up to its title. Every step is
+/// drawn from the logo on, as in the game, whose drawing decides when pictures come in.
+std::unique_ptr<playtest::Stage> StartOnTitle(const std::string& dataFolder, const std::string& settingsFile = "");
 std::string_view PhaseName(Phase phase);
 
 /// Plays the game with feeds of many promotion icons against few or none, and prints what it holds and how long

@@ -91,13 +91,8 @@ FeedFigures MeasureTitle(int games)
     Files::Write(settings, server.Fill(R"({"applicationId": "org.example.confetti", "crossPromotionHost": "$host", )"
                                        R"("loadingPromotionHost": "$host", "moreAppsHost": "$host"})"));
 
-    playtest::Stage stage({.launch = {.window = {.offscreen = true},
-                                      .engine = {.resourceFolder = BENCH_RESOURCES, .dataFolder = data.Path()},
-                                      .settingsFile = settings},
-                           .outFolder = data.Path()});
-    stage.DrawEveryStep(true);
-    stage.Step();
-    playtest::Perform(stage, playtest::Words("until panel UIInit"));
+    const std::unique_ptr<playtest::Stage> started = StartOnTitle(data.Path(), settings);
+    playtest::Stage& stage = *started;
     stage.TakeTimings();
     if (!stage.WaitFor([] { return CPNSData::Instance().config.IsReady() && LoadingCpManager::Instance().Ready(); }))
         throw std::runtime_error("the feeds did not come");

@@ -196,16 +196,24 @@ LongestStep LongestWholeStep(const playtest::Timings& timings)
     return longest;
 }
 
+std::unique_ptr<Stage> StartOnTitle(const std::string& dataFolder, const std::string& settingsFile)
+{
+    auto stage = std::make_unique<Stage>(
+        playtest::StageOptions{.launch = {.window = {.offscreen = true},
+                                          .engine = {.resourceFolder = BENCH_RESOURCES, .dataFolder = dataFolder},
+                                          .settingsFile = settingsFile},
+                               .outFolder = dataFolder});
+    stage->DrawEveryStep(true);
+    stage->Step();
+    playtest::Perform(*stage, playtest::Words("until panel UIInit"));
+    return stage;
+}
+
 void MeasureGame(const Timing& floorDrawing)
 {
     TemporaryFolder data;
-    Stage stage({.launch = {.window = {.offscreen = true},
-                            .engine = {.resourceFolder = BENCH_RESOURCES, .dataFolder = data.Path()}},
-                 .outFolder = data.Path()});
-    // Every step is drawn from the logo on, as in the game, whose drawing decides when pictures come in.
-    stage.DrawEveryStep(true);
-    stage.Step();
-    playtest::Perform(stage, playtest::Words("until panel UIInit"));
+    const std::unique_ptr<Stage> started = StartOnTitle(data.Path());
+    Stage& stage = *started;
 
     fmt::print(
         "\nEach scene, entered for the first time and {:.0f} s on, then {:.0f} s of random fingers, all drawn:\n",

@@ -43,15 +43,7 @@ std::unique_ptr<playtest::Stage> StartGame(const TemporaryFolder& data, const st
 {
     const std::string settings = data.Path() + "/settings.json";
     Files::Write(settings, fmt::format(R"({{"crossPromotionHost": "{0}", "loadingPromotionHost": "{0}"}})", host));
-    auto stage = std::make_unique<playtest::Stage>(
-        playtest::StageOptions{.launch = {.window = {.offscreen = true},
-                                          .engine = {.resourceFolder = BENCH_RESOURCES, .dataFolder = data.Path()},
-                                          .settingsFile = settings},
-                               .outFolder = data.Path()});
-    stage->DrawEveryStep(true);
-    stage->Step();
-    Do(*stage, "until panel UIInit");
-    return stage;
+    return StartOnTitle(data.Path(), settings);
 }
 
 /// On a slow disk, plays from the logo to the title with a feed of that many icons of the largest size that the
