@@ -43,30 +43,11 @@ Contents ReadOnce(const std::string& path, std::size_t most)
     return {.bytes = std::move(bytes)};
 }
 
-bool WriteSynced(const std::string& path, std::string_view bytes)
+bool WriteWhole(const std::string& path, std::string_view bytes, Durability durability)
 {
     const File file(std::fopen(path.c_str(), "wb"));
     return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-}
-
-/// What went wrong, if anything.
-std::optional<std::string> Replace(const std::string& path, std::string_view bytes)
-{
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-
-    const std::string temporary = path + ".tmp";
-    if (!WriteSynced(temporary, bytes) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::string failure = fmt::format("cannot write {}: {}", path, std::strerror(errno));
-        unlink(temporary.c_str());
-        return failure;
-    }
-    // The new name is safe from a power cut only once its folder is on the disk too.
-    if (const File listing{std::fopen(folder.c_str(), "r")})
-        fsync(fileno(listing.get()));
-    return std::nullopt;
+           std::fflush(file.get()) == 0 && (durability == Durability::Renamed || fsync(fileno(file.get())) == 0);
 }
 
 /// One thing asked of the writer: a file's new bytes or, with no path, only another try of what failed.
@@ -78,7 +59,10 @@ struct Job {
     std::uint64_t number = 0;
 
     /// What went wrong, if anything.
-    std::optional<std::string> Do() const { return path.empty() ? std::nullopt : Replace(path, *bytes); }
+    std::optional<std::string> Do() const
+    {
+        return path.empty() ? std::nullopt : Replace(path, *bytes, Durability::Synced);
+    }
 };
 
 /// The one thread that does what is asked of WriteLater, in turn. It remembers, for each file, the newest write or
@@ -240,6 +224,25 @@ private:
 
 }
 
+std::optional<std::string> Replace(const std::string& path, std::string_view bytes, Durability durability)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+
+    const std::string temporary = path + ".tmp";
+    if (!WriteWhole(temporary, bytes, durability) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::string failure = fmt::format("cannot write {}: {}", path, std::strerror(errno));
+        unlink(temporary.c_str());
+        return failure;
+    }
+    // The new name is safe from a power cut only once its folder is on the disk too.
+    if (durability == Durability::Synced)
+        if (const File listing{std::fopen(folder.c_str(), "r")})
+            fsync(fileno(listing.get()));
+    return std::nullopt;
+}
+
 const std::string& DataFolder()
 {
     return Engine::Get().Options().dataFolder;
@@ -275,7 +278,7 @@ bool Write(const std::string& path, std::string_view bytes)
         writer->Settle();
         writer->Forget(path);
     }
-    const std::optional<std::string> failure = Replace(path, bytes);
+    const std::optional<std::string> failure = Replace(path, bytes, Durability::Synced);
     if (failure)
         Log::Warning("{}", *failure);
     return !failure;

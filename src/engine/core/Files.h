@@ -32,6 +32,13 @@ struct Contents {
 /// waits for no write. A read that fails for any reason but a missing file is tried a few times.
 Contents ReadNewest(const std::string& path);
 
+/// How a file that is replaced reaches the disk: synced, so that it survives a power cut as well as a crash, or only
+/// renamed into place, for a cache whose loss costs a download and should cost no wait.
+enum class Durability { Synced, Renamed };
+/// Replaces the file now, on the calling thread, through a temporary file beside it that then takes its name, and
+/// makes the folders on the way. What went wrong, if anything; the old file is then as it was.
+std::optional<std::string> Replace(const std::string& path, std::string_view bytes, Durability durability);
+
 /// Replaces the file so that, whenever the game or the machine dies, it holds all of the old bytes or all of the new.
 /// Makes the folders on the way. A failure is a logged warning and leaves the old file. It comes after whatever was
 /// asked of WriteLater, and takes the place of what failed of it for this file.

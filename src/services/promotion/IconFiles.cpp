@@ -1,13 +1,11 @@
 #include "services/promotion/IconFiles.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Workers.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -20,26 +18,6 @@ struct Writer {
     std::future<void> last;
     Workers thread{1};
 };
-
-using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
-
-/// What went wrong, if anything.
-std::optional<std::string> Replace(const std::string& path, const std::string& bytes)
-{
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    const std::string temporary = path + ".tmp";
-    bool written = false;
-    if (const File file{std::fopen(temporary.c_str(), "wb")})
-        written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-                  std::fflush(file.get()) == 0;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::string failure = fmt::format("cannot write {}: {}", path, std::strerror(errno));
-        std::remove(temporary.c_str());
-        return failure;
-    }
-    return std::nullopt;
-}
 
 /// Does the work in its turn; what it says went wrong is a warning in a later step.
 std::future<void> Later(std::function<std::optional<std::string>()> work)
@@ -59,7 +37,7 @@ std::future<void> Later(std::function<std::optional<std::string>()> work)
 
 std::future<void> Write(const std::string& path, std::string bytes)
 {
-    return Later([path, bytes = std::move(bytes)] { return Replace(path, bytes); });
+    return Later([path, bytes = std::move(bytes)] { return Files::Replace(path, bytes, Files::Durability::Renamed); });
 }
 
 void Remove(const std::string& path)
