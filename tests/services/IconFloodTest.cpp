@@ -36,11 +36,11 @@ constexpr int HugeSide = 4096, OrdinarySide = 140;
 class WatchedDecoder final : public ImageDecoder {
 public:
     std::optional<Pixels> Decode(std::string_view bytes) const override { return real->Decode(bytes); }
-    OutsidePixels DecodeWithin(std::string_view bytes, int largestSide) const override
+    OutsidePixels DecodeWithin(std::string_view bytes, int largestSide, std::stop_token abandoned) const override
     {
         ++decoded;
         onGameThread += std::this_thread::get_id() == gameThread;
-        OutsidePixels picture = real->DecodeWithin(bytes, largestSide);
+        OutsidePixels picture = real->DecodeWithin(bytes, largestSide, std::move(abandoned));
         const long made = long{picture.made.width} * picture.made.height;
         for (long most = mostPixelsMade; made > most && !mostPixelsMade.compare_exchange_weak(most, made);)
             ;

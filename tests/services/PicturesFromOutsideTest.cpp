@@ -93,7 +93,7 @@ TEST_F(PicturesFromOutside, AJpegIsDecodedAtTheSizeItsDecoderFindsAndALargeOneSt
         ImageHeader made;
     } cases[] = {{200, 150, {200, 150}}, {2560, 1920, {320, 240}}, {4000, 3000, {500, 375}}};
     for (const auto& [width, height, made] : cases) {
-        const OutsidePixels decoded = Decoder().DecodeWithin(Jpeg(width, height), Feeds::LargestPictureSide);
+        const OutsidePixels decoded = Decoder().DecodeWithin(Jpeg(width, height), Feeds::LargestPictureSide, {});
         EXPECT_EQ(decoded.frame, (ImageHeader{width, height}));
         EXPECT_EQ(decoded.made, made) << width;
         ASSERT_TRUE(decoded.pixels) << width;
@@ -104,7 +104,7 @@ TEST_F(PicturesFromOutside, AJpegIsDecodedAtTheSizeItsDecoderFindsAndALargeOneSt
     }
 
     // One that the library gives up on halfway, here for want of its table, gives no picture.
-    const OutsidePixels damaged = Decoder().DecodeWithin("\xff\xd8"s + Frame(200, 150) + Scan(200, 150), 320);
+    const OutsidePixels damaged = Decoder().DecodeWithin("\xff\xd8"s + Frame(200, 150) + Scan(200, 150), 320, {});
     EXPECT_EQ(damaged.frame, (ImageHeader{200, 150}));
     EXPECT_FALSE(damaged.pixels);
 }
@@ -114,7 +114,7 @@ TEST_F(PicturesFromOutside, AJpegThatLiesAboutItsSizeIsRefusedBeforeAnyOfItIsDec
     for (const int lengthless : {0xd0, 0xd7, 0x01}) {
         const std::string jpeg = LyingJpeg(lengthless);
         EXPECT_EQ(ImageHeader::Read(jpeg), (ImageHeader{100, 100})) << "the first look is misled";
-        const OutsidePixels decoded = Decoder().DecodeWithin(jpeg, Feeds::LargestPictureSide);
+        const OutsidePixels decoded = Decoder().DecodeWithin(jpeg, Feeds::LargestPictureSide, {});
         EXPECT_EQ(decoded.frame, (ImageHeader{LyingSide, LyingSide})) << lengthless;
         EXPECT_EQ(decoded.made, (ImageHeader{0, 0})) << lengthless;
         EXPECT_FALSE(decoded.pixels) << lengthless;
