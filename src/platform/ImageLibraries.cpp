@@ -119,8 +119,7 @@ bool ReadJpeg(JpegReader& reader, std::string_view bytes, int largestSide, Outsi
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
     // A file of several scans is read whole here.
     jpeg_start_decompress(&info);
-    result.made = {static_cast<int>(info.output_width), static_cast<int>(info.output_height)};
-    Pixels& pixels = result.pixels.emplace(result.made.width, result.made.height);
+    Pixels& pixels = result.pixels.emplace(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
     pixels.rgba.resize(std::size_t{4} * pixels.width * pixels.height);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels.At(0, static_cast<int>(info.output_scanline));
@@ -220,8 +219,7 @@ bool ReadPng(PngReader& reader, OutsidePixels& result)
     png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    result.made = *result.frame;
-    Pixels& pixels = result.pixels.emplace(result.made.width, result.made.height);
+    Pixels& pixels = result.pixels.emplace(result.frame->width, result.frame->height);
     pixels.rgba.resize(std::size_t{4} * pixels.width * pixels.height);
     for (int pass = 0; pass < passes; ++pass) {
         for (int y = 0; y < pixels.height; ++y) {

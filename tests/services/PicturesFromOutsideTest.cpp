@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 #include "platform/ImageFiles.h"
+#include "platform/ImageLibraries.h"
 #include "services/PromotionTest.h"
 #include "services/promotion/CPManager.h"
 #include "services/promotion/Feeds.h"
@@ -80,6 +81,13 @@ protected:
 
     static const ImageDecoder& Decoder() { return *Engine::Find<ImageDecoder>(); }
 
+    /// The size at which the platform reads a file, before the picture is made smaller; none when it is refused.
+    static ImageHeader Made(std::string_view file)
+    {
+        const OutsidePixels read = ReadOutsideImage(file, Feeds::LargestPictureSide);
+        return read.pixels ? ImageHeader{read.pixels->width, read.pixels->height} : ImageHeader{0, 0};
+    }
+
     std::size_t Asked(const std::string& path) const
     {
         return std::ranges::count(server.Requests(), path, &LoopbackServer::Request::path);
@@ -95,7 +103,7 @@ TEST_F(PicturesFromOutside, AJpegIsDecodedAtTheSizeItsDecoderFindsAndALargeOneSt
     for (const auto& [width, height, made] : cases) {
         const OutsidePixels decoded = Decoder().DecodeWithin(Jpeg(width, height), Feeds::LargestPictureSide, {});
         EXPECT_EQ(decoded.frame, (ImageHeader{width, height}));
-        EXPECT_EQ(decoded.made, made) << width;
+        EXPECT_EQ(Made(Jpeg(width, height)), made) << width;
         ASSERT_TRUE(decoded.pixels) << width;
         EXPECT_EQ((ImageHeader{decoded.pixels->width, decoded.pixels->height}),
                   (ImageHeader{width, height}.Within(Feeds::LargestPictureSide)));
@@ -116,7 +124,7 @@ TEST_F(PicturesFromOutside, AJpegThatLiesAboutItsSizeIsRefusedBeforeAnyOfItIsDec
         EXPECT_EQ(ImageHeader::Read(jpeg), (ImageHeader{100, 100})) << "the first look is misled";
         const OutsidePixels decoded = Decoder().DecodeWithin(jpeg, Feeds::LargestPictureSide, {});
         EXPECT_EQ(decoded.frame, (ImageHeader{LyingSide, LyingSide})) << lengthless;
-        EXPECT_EQ(decoded.made, (ImageHeader{0, 0})) << lengthless;
+        EXPECT_EQ(Made(jpeg), (ImageHeader{0, 0})) << lengthless;
         EXPECT_FALSE(decoded.pixels) << lengthless;
     }
 

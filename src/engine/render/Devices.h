@@ -38,8 +38,6 @@ struct OutsidePixels {
     /// The size that the decoding library reads in the file, which is the size it would decode it at. Absent when the
     /// bytes are no PNG or JPEG file.
     std::optional<ImageHeader> frame;
-    /// The largest picture that was decoded on the way, before it was made smaller; none when it was refused.
-    ImageHeader made{0, 0};
     /// Absent when the frame is too large to believe, the file is damaged, or it was refused.
     std::optional<Pixels> pixels;
     /// Why a picture whose frame was believed was refused, for a warning: it asks for more work than a real picture
