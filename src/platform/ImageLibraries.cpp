@@ -1,8 +1,12 @@
 #include "platform/ImageLibraries.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <csetjmp>
+#include <cstring>
 
+#include <jerror.h>
 #include <jpeglib.h>
 #include <png.h>
 
@@ -11,25 +15,63 @@ namespace {
 
 constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n", JpegStart = "\xff\xd8";
 
-/// A decompressor whose errors jump back to `escape`, as the library asks. Its warnings are about the file, which is
-/// not ours, and are not printed.
+/// A real picture has a few dozen scans at most. Each one is a pass over every block of the picture, however few
+/// bytes it takes in the file.
+constexpr int MostJpegScans = 64;
+
+// Why a file is refused. They are made before any jump back, which would pass over the destructor of a text made on
+// the way.
+const std::string Abandoned = "nobody waits for it any more",
+                  TooManyScans = fmt::format("a picture of more than {} scans", MostJpegScans),
+                  TooMuchMemory = fmt::format("a picture that takes more than {} MB to decode",
+                                              ImageHeader::LargestBelievableBytes >> 20),
+                  RunsOnPastItsRows = "a picture whose data runs on past its last row";
+
+/// A decompressor whose errors jump back to `escape`, as the library asks, and which is refused through the same
+/// jump when it is abandoned or reads more scans than a picture has. Its warnings are about the file, which is not
+/// ours, and are not printed.
 struct JpegReader {
-    JpegReader()
+    explicit JpegReader(std::stop_token abandoned) : abandoned(std::move(abandoned))
     {
         info.err = jpeg_std_error(&errors);
         errors.error_exit = [](j_common_ptr info) {
-            std::longjmp(static_cast<JpegReader*>(info->client_data)->escape, 1);
+            auto& reader = *static_cast<JpegReader*>(info->client_data);
+            const int code = info->err->msg_code;
+            if (code == JERR_NO_BACKING_STORE || code == JERR_OUT_OF_MEMORY)
+                reader.Refuse(TooMuchMemory);
+            std::longjmp(reader.escape, 1);
         };
         errors.output_message = [](j_common_ptr) {};
         jpeg_create_decompress(&info);
         info.client_data = this;
+        // What a decode holds beyond this, such as every coefficient of a progressive file, it would have to keep on a
+        // disk, which this library does not do: it gives up instead.
+        info.mem->max_memory_to_use = ImageHeader::LargestBelievableBytes;
+        // Called at every row of blocks that is read and at every line that is written.
+        progress.progress_monitor = [](j_common_ptr info) {
+            auto& reader = *static_cast<JpegReader*>(info->client_data);
+            if (reader.abandoned.stop_requested())
+                reader.Refuse(Abandoned);
+            if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MostJpegScans)
+                reader.Refuse(TooManyScans);
+        };
+        info.progress = &progress;
     }
     JpegReader(const JpegReader&) = delete;
     ~JpegReader() { jpeg_destroy_decompress(&info); }
 
+    [[noreturn]] void Refuse(const std::string& why)
+    {
+        refusal = &why;
+        std::longjmp(escape, 1);
+    }
+
     jpeg_decompress_struct info{};
     jpeg_error_mgr errors{};
+    jpeg_progress_mgr progress{};
     std::jmp_buf escape{};
+    const std::stop_token abandoned;
+    const std::string* refusal = nullptr;
 };
 
 /// The library scales by eighths while it decodes, which costs less than decoding whole and shrinking.
@@ -50,16 +92,16 @@ unsigned JpegScale(const ImageHeader& frame, int largestSide)
 void CmykToRgba(std::uint8_t* pixel, int count, bool inverted)
 {
     for (std::uint8_t* end = pixel + 4 * count; pixel != end; pixel += 4) {
-        const auto ink = [inverted](std::uint8_t value) { return inverted ? value : 255 - value; };
-        const int black = ink(pixel[3]);
+        const auto lightLeft = [inverted](std::uint8_t ink) { return inverted ? ink : 255 - ink; };
+        const int black = lightLeft(pixel[3]);
         for (int channel = 0; channel < 3; ++channel)
-            pixel[channel] = static_cast<std::uint8_t>((ink(pixel[channel]) * black + 127) / 255);
+            pixel[channel] = static_cast<std::uint8_t>((lightLeft(pixel[channel]) * black + 127) / 255);
         pixel[3] = 255;
     }
 }
 
-/// False when the library gave up on the file. No object that owns memory is made here once the escape is set: the
-/// jump back would pass its destructor.
+/// False when the library gave up on the file, or it was refused. What owns memory is made only in `result`, which
+/// outlives the jump back: one made in this frame would have its destructor passed over.
 bool ReadJpeg(JpegReader& reader, std::string_view bytes, int largestSide, OutsidePixels& result)
 {
     jpeg_decompress_struct& info = reader.info;
@@ -75,9 +117,9 @@ bool ReadJpeg(JpegReader& reader, std::string_view bytes, int largestSide, Outsi
     info.scale_denom = JpegScaleSteps;
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    // A file of several scans is read whole here.
     jpeg_start_decompress(&info);
-    result.made = {static_cast<int>(info.output_width), static_cast<int>(info.output_height)};
-    Pixels& pixels = result.pixels.emplace(result.made.width, result.made.height);
+    Pixels& pixels = result.pixels.emplace(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
     pixels.rgba.resize(std::size_t{4} * pixels.width * pixels.height);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels.At(0, static_cast<int>(info.output_scanline));
@@ -89,44 +131,126 @@ bool ReadJpeg(JpegReader& reader, std::string_view bytes, int largestSide, Outsi
     return true;
 }
 
-OutsidePixels ReadJpeg(std::string_view bytes, int largestSide)
+OutsidePixels ReadJpeg(std::string_view bytes, int largestSide, std::stop_token abandoned)
 {
     OutsidePixels result;
-    JpegReader reader;
-    if (!ReadJpeg(reader, bytes, largestSide, result))
+    JpegReader reader(std::move(abandoned));
+    if (!ReadJpeg(reader, bytes, largestSide, result)) {
         result.pixels.reset();
+        result.refusal = reader.refusal ? *reader.refusal : "";
+    }
     return result;
 }
 
-OutsidePixels ReadPng(std::string_view bytes)
+/// The image data is read so much at a time.
+constexpr std::size_t PngReadBytes = 8 << 10;
+/// Once every row is in, all that is left of the image data is the end of what was compressed. It may lie in a
+/// chunk of its own, after the check of the one before and the header of its own.
+constexpr std::size_t MostPngBytesAfterRows = PngReadBytes + 12;
+
+/// A decompressor of a file in memory whose errors jump back to the library's own escape, and which is refused through
+/// the same jump when it is abandoned or its image data runs on past the last row. Inflating what runs on would cost
+/// work without end, so no more of it is read than may end what came before. Its warnings are about the file, which
+/// is not ours, and are not printed.
+struct PngReader {
+    PngReader(std::string_view bytes, std::stop_token abandoned) : rest(bytes), abandoned(std::move(abandoned))
+    {
+        png = png_create_read_struct(
+            PNG_LIBPNG_VER_STRING, this, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
+            [](png_structp, png_const_charp) {});
+        info = png ? png_create_info_struct(png) : nullptr;
+    }
+    PngReader(const PngReader&) = delete;
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+
+    static void Read(png_structp png, png_bytep data, std::size_t length)
+    {
+        auto& reader = *static_cast<PngReader*>(png_get_io_ptr(png));
+        if (reader.AreRowsIn() && (reader.readAfterRows += length) > MostPngBytesAfterRows)
+            reader.Refuse(RunsOnPastItsRows);
+        if (length > reader.rest.size())
+            png_error(png, "the file ends early");
+        std::memcpy(data, reader.rest.data(), length);
+        reader.rest.remove_prefix(length);
+    }
+
+    /// Once the last row of the last pass is in, the library has moved on past both.
+    bool AreRowsIn() const
+    {
+        return png_get_current_pass_number(png) > 6 ||
+               png_get_current_row_number(png) >= png_get_image_height(png, info);
+    }
+
+    [[noreturn]] void Refuse(const std::string& why)
+    {
+        refusal = &why;
+        png_longjmp(png, 1);
+    }
+
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    std::string_view rest;
+    std::size_t readAfterRows = 0;
+    const std::stop_token abandoned;
+    const std::string* refusal = nullptr;
+};
+
+/// False when the library gave up on the file, or it was refused. What owns memory is made only in `result`, which
+/// outlives the jump back: one made in this frame would have its destructor passed over.
+bool ReadPng(PngReader& reader, OutsidePixels& result)
+{
+    png_structp png = reader.png;
+    png_infop info = reader.info;
+    if (!info || setjmp(png_jmpbuf(png)))
+        return false;
+    // Of what may come besides the pixels only transparency matters here; the rest is passed over unread.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    png_set_read_fn(png, &reader, &PngReader::Read);
+    png_set_compression_buffer_size(png, PngReadBytes);
+    png_read_info(png, info);
+    result.frame = ImageHeader{static_cast<int>(png_get_image_width(png, info)),
+                               static_cast<int>(png_get_image_height(png, info))};
+    if (!result.frame->IsBelievable())
+        return false;
+    // Every kind of PNG becomes red, green, blue and alpha of 8 bits, each as the file has it.
+    png_set_expand(png);
+    png_set_scale_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    Pixels& pixels = result.pixels.emplace(result.frame->width, result.frame->height);
+    pixels.rgba.resize(std::size_t{4} * pixels.width * pixels.height);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < pixels.height; ++y) {
+            if (reader.abandoned.stop_requested())
+                reader.Refuse(Abandoned);
+            png_read_row(png, pixels.At(0, y), nullptr);
+        }
+    }
+    // What follows the image data, up to the end of the file, is not needed.
+    return true;
+}
+
+OutsidePixels ReadPng(std::string_view bytes, std::stop_token abandoned)
 {
     OutsidePixels result;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        return result;
-    result.frame = ImageHeader{static_cast<int>(image.width), static_cast<int>(image.height)};
-    if (!result.frame->IsBelievable()) {
-        png_image_free(&image);
-        return result;
+    PngReader reader(bytes, std::move(abandoned));
+    if (!reader.png || !ReadPng(reader, result)) {
+        result.pixels.reset();
+        result.refusal = reader.refusal ? *reader.refusal : "";
     }
-    image.format = PNG_FORMAT_RGBA;
-    result.made = *result.frame;
-    Pixels pixels{result.made.width, result.made.height, std::vector<std::uint8_t>(PNG_IMAGE_SIZE(image))};
-    // It frees what it holds whether it succeeds or not.
-    if (png_image_finish_read(&image, nullptr, pixels.rgba.data(), 0, nullptr))
-        result.pixels = std::move(pixels);
     return result;
 }
 
 }
 
-OutsidePixels ReadOutsideImage(std::string_view bytes, int largestSide)
+OutsidePixels ReadOutsideImage(std::string_view bytes, int largestSide, std::stop_token abandoned)
 {
     if (bytes.starts_with(PngSignature))
-        return ReadPng(bytes);
+        return ReadPng(bytes, std::move(abandoned));
     if (bytes.starts_with(JpegStart))
-        return ReadJpeg(bytes, largestSide);
+        return ReadJpeg(bytes, largestSide, std::move(abandoned));
     return {};
 }
 

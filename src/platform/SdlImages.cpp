@@ -83,9 +83,9 @@ std::optional<Pixels> SdlImageDecoder::Decode(std::string_view bytes) const
     return PixelsOf(Load(bytes));
 }
 
-OutsidePixels SdlImageDecoder::DecodeWithin(std::string_view bytes, int largestSide) const
+OutsidePixels SdlImageDecoder::DecodeWithin(std::string_view bytes, int largestSide, std::stop_token abandoned) const
 {
-    OutsidePixels picture = ReadOutsideImage(bytes, largestSide);
+    OutsidePixels picture = ReadOutsideImage(bytes, largestSide, std::move(abandoned));
     if (!picture.pixels)
         return picture;
     const ImageHeader wanted = picture.frame->Within(largestSide);

@@ -23,7 +23,7 @@ public:
     ~SdlImageDecoder() override;
 
     std::optional<Pixels> Decode(std::string_view bytes) const override;
-    OutsidePixels DecodeWithin(std::string_view bytes, int largestSide) const override;
+    OutsidePixels DecodeWithin(std::string_view bytes, int largestSide, std::stop_token abandoned) const override;
     std::string EncodePng(const Pixels& pixels) const override;
 };
 

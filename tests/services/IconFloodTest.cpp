@@ -36,12 +36,12 @@ constexpr int HugeSide = 4096, OrdinarySide = 140;
 class WatchedDecoder final : public ImageDecoder {
 public:
     std::optional<Pixels> Decode(std::string_view bytes) const override { return real->Decode(bytes); }
-    OutsidePixels DecodeWithin(std::string_view bytes, int largestSide) const override
+    OutsidePixels DecodeWithin(std::string_view bytes, int largestSide, std::stop_token abandoned) const override
     {
         ++decoded;
         onGameThread += std::this_thread::get_id() == gameThread;
-        OutsidePixels picture = real->DecodeWithin(bytes, largestSide);
-        const long made = long{picture.made.width} * picture.made.height;
+        OutsidePixels picture = real->DecodeWithin(bytes, largestSide, std::move(abandoned));
+        const long made = picture.frame ? long{picture.frame->width} * picture.frame->height : 0;
         for (long most = mostPixelsMade; made > most && !mostPixelsMade.compare_exchange_weak(most, made);)
             ;
         return picture;
@@ -50,7 +50,7 @@ public:
 
     const std::thread::id gameThread = std::this_thread::get_id();
     mutable std::atomic<int> decoded = 0, onGameThread = 0;
-    /// The largest picture that it decoded, before it was made smaller.
+    /// The largest frame of what it decoded: a PNG file is decoded whole, at that size, before it is made smaller.
     mutable std::atomic<long> mostPixelsMade = 0;
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/core/Files.h"
 #include "platform/ImageFiles.h"
+#include "platform/ImageLibraries.h"
 #include "services/PromotionTest.h"
 #include "services/promotion/CPManager.h"
 #include "services/promotion/Feeds.h"
@@ -80,6 +81,13 @@ protected:
 
     static const ImageDecoder& Decoder() { return *Engine::Find<ImageDecoder>(); }
 
+    /// The size at which the platform reads a file, before the picture is made smaller; none when it is refused.
+    static ImageHeader Made(std::string_view file)
+    {
+        const OutsidePixels read = ReadOutsideImage(file, Feeds::LargestPictureSide);
+        return read.pixels ? ImageHeader{read.pixels->width, read.pixels->height} : ImageHeader{0, 0};
+    }
+
     std::size_t Asked(const std::string& path) const
     {
         return std::ranges::count(server.Requests(), path, &LoopbackServer::Request::path);
@@ -93,9 +101,9 @@ TEST_F(PicturesFromOutside, AJpegIsDecodedAtTheSizeItsDecoderFindsAndALargeOneSt
         ImageHeader made;
     } cases[] = {{200, 150, {200, 150}}, {2560, 1920, {320, 240}}, {4000, 3000, {500, 375}}};
     for (const auto& [width, height, made] : cases) {
-        const OutsidePixels decoded = Decoder().DecodeWithin(Jpeg(width, height), Feeds::LargestPictureSide);
+        const OutsidePixels decoded = Decoder().DecodeWithin(Jpeg(width, height), Feeds::LargestPictureSide, {});
         EXPECT_EQ(decoded.frame, (ImageHeader{width, height}));
-        EXPECT_EQ(decoded.made, made) << width;
+        EXPECT_EQ(Made(Jpeg(width, height)), made) << width;
         ASSERT_TRUE(decoded.pixels) << width;
         EXPECT_EQ((ImageHeader{decoded.pixels->width, decoded.pixels->height}),
                   (ImageHeader{width, height}.Within(Feeds::LargestPictureSide)));
@@ -104,7 +112,7 @@ TEST_F(PicturesFromOutside, AJpegIsDecodedAtTheSizeItsDecoderFindsAndALargeOneSt
     }
 
     // One that the library gives up on halfway, here for want of its table, gives no picture.
-    const OutsidePixels damaged = Decoder().DecodeWithin("\xff\xd8"s + Frame(200, 150) + Scan(200, 150), 320);
+    const OutsidePixels damaged = Decoder().DecodeWithin("\xff\xd8"s + Frame(200, 150) + Scan(200, 150), 320, {});
     EXPECT_EQ(damaged.frame, (ImageHeader{200, 150}));
     EXPECT_FALSE(damaged.pixels);
 }
@@ -114,9 +122,9 @@ TEST_F(PicturesFromOutside, AJpegThatLiesAboutItsSizeIsRefusedBeforeAnyOfItIsDec
     for (const int lengthless : {0xd0, 0xd7, 0x01}) {
         const std::string jpeg = LyingJpeg(lengthless);
         EXPECT_EQ(ImageHeader::Read(jpeg), (ImageHeader{100, 100})) << "the first look is misled";
-        const OutsidePixels decoded = Decoder().DecodeWithin(jpeg, Feeds::LargestPictureSide);
+        const OutsidePixels decoded = Decoder().DecodeWithin(jpeg, Feeds::LargestPictureSide, {});
         EXPECT_EQ(decoded.frame, (ImageHeader{LyingSide, LyingSide})) << lengthless;
-        EXPECT_EQ(decoded.made, (ImageHeader{0, 0})) << lengthless;
+        EXPECT_EQ(Made(jpeg), (ImageHeader{0, 0})) << lengthless;
         EXPECT_FALSE(decoded.pixels) << lengthless;
     }
 

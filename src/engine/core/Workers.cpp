@@ -12,7 +12,7 @@ Workers::~Workers()
     threads.clear();
 }
 
-void Workers::Push(std::function<void()> job)
+void Workers::Push(std::function<void(std::stop_token)> job)
 {
     const std::scoped_lock lock(mutex);
     jobs.push_back(std::move(job));
@@ -31,10 +31,10 @@ void Workers::Serve(std::stop_token stop)
         --idle;
         if (!given || stop.stop_requested())
             return;
-        const std::function<void()> job = std::move(jobs.front());
+        const std::function<void(std::stop_token)> job = std::move(jobs.front());
         jobs.pop_front();
         lock.unlock();
-        job();
+        job(stop);
         lock.lock();
     }
 }

@@ -5,6 +5,8 @@
 #include "engine/render/Texture.h"
 
 #include <optional>
+#include <stop_token>
+#include <string>
 #include <string_view>
 
 // What drawing needs of the platform. Without these everything but the pixels themselves still works.
@@ -36,10 +38,11 @@ struct OutsidePixels {
     /// The size that the decoding library reads in the file, which is the size it would decode it at. Absent when the
     /// bytes are no PNG or JPEG file.
     std::optional<ImageHeader> frame;
-    /// The largest picture that was decoded on the way, before it was made smaller; none when it was refused.
-    ImageHeader made{0, 0};
-    /// Absent when the frame is too large to believe, or the file is damaged.
+    /// Absent when the frame is too large to believe, the file is damaged, or it was refused.
     std::optional<Pixels> pixels;
+    /// Why a picture whose frame was believed was refused, for a warning: it asks for more work than a real picture
+    /// does, or nobody waited for it any more. Empty for a damaged one.
+    std::string refusal;
 };
 
 class ImageDecoder {
@@ -51,8 +54,9 @@ public:
     /// A PNG or JPEG file from outside, made smaller where a side is longer than `largestSide`, keeping its shape. Its
     /// frame is read first, and nothing is decoded of one that `ImageHeader::IsBelievable` refuses. A large JPEG file
     /// is decoded straight to a size near the one wanted; other pictures are held at their full size only while they
-    /// shrink. Several threads may call it at once.
-    virtual OutsidePixels DecodeWithin(std::string_view bytes, int largestSide) const = 0;
+    /// shrink. It gives up soon after `abandoned` is stopped, between scans or rows. Several threads may call it at
+    /// once.
+    virtual OutsidePixels DecodeWithin(std::string_view bytes, int largestSide, std::stop_token abandoned) const = 0;
     /// A PNG file of the pixels; empty if it cannot be made.
     virtual std::string EncodePng(const Pixels& pixels) const = 0;
 };

@@ -6,8 +6,6 @@
 namespace confetti {
 namespace {
 
-constexpr int LargestBelievableSide = 4096;
-
 int BigEndian16(std::string_view bytes, std::size_t at)
 {
     return static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]);

@@ -7,11 +7,16 @@ namespace confetti {
 
 /// The size of a picture, and what the start of a PNG or JPEG file says it is.
 struct ImageHeader {
+    /// Pictures from outside are not believed beyond this side, and are not decoded at all.
+    static constexpr int LargestBelievableSide = 4096;
+    /// What the largest believable picture takes decoded, four bytes a pixel. The library that decodes a file holds no
+    /// more than this besides, whatever the file asks for.
+    static constexpr long LargestBelievableBytes = long{4} * LargestBelievableSide * LargestBelievableSide;
+
     /// A quick first look, which walks a JPEG file's segments by hand and may be misled: what a decoder reads in the
     /// file is what it allocates, and only that is believed. Absent for any other bytes.
     static std::optional<ImageHeader> Read(std::string_view bytes);
 
-    /// Pictures from outside are not believed beyond a side of 4096, and are not decoded at all.
     bool IsBelievable() const;
     /// The size that it has when it is made smaller to fit within `largestSide`, keeping its shape.
     ImageHeader Within(int largestSide) const;

@@ -7,8 +7,6 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
-
 namespace confetti {
 namespace {
 
@@ -40,12 +38,16 @@ std::string FaultOf(const OutsidePixels& picture)
 {
     if (picture.frame && !picture.frame->IsBelievable())
         return fmt::format("too large a picture, {} by {}", picture.frame->width, picture.frame->height);
+    if (!picture.refusal.empty())
+        return picture.refusal;
     return picture.frame ? "a damaged picture" : "not a picture";
 }
 
-Decoded DecodeNow(const ImageDecoder* decoder, std::string bytes, int largestSide, const OutsidePicture::Remake& remake)
+Decoded DecodeNow(const ImageDecoder* decoder, std::string bytes, int largestSide, const OutsidePicture::Remake& remake,
+                  std::stop_token abandoned)
 {
-    OutsidePixels picture = decoder ? decoder->DecodeWithin(bytes, largestSide) : Undecoded(bytes, largestSide);
+    OutsidePixels picture =
+        decoder ? decoder->DecodeWithin(bytes, largestSide, std::move(abandoned)) : Undecoded(bytes, largestSide);
     if (!picture.pixels)
         return {.fault = FaultOf(picture)};
     Decoded decoded{std::move(picture.pixels)};
@@ -57,14 +59,16 @@ Decoded DecodeNow(const ImageDecoder* decoder, std::string bytes, int largestSid
     return decoded;
 }
 
-Routine Await(std::function<Decoded()> work, OutsidePicture& result)
+/// A decode that nobody waits for any more, since the routine was stopped or its owner is gone, or since the engine
+/// ends, is abandoned: the decoder gives up between two scans or rows.
+Routine Await(std::function<Decoded(std::stop_token)> work, OutsidePicture& result)
 {
-    std::future<Decoded> decoding = Engine::System<DecodingThread>().thread.Run(std::move(work));
+    Job<Decoded> decoding = Engine::System<DecodingThread>().thread.Run(std::move(work));
     // However quick the thread, the picture comes in a later step, as it would from a slower one.
     do
         co_await NextFrame();
-    while (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
-    Decoded decoded = decoding.get();
+    while (!decoding.IsDone());
+    Decoded decoded = decoding.Get();
     result.fault = std::move(decoded.fault);
     if (!decoded.pixels)
         co_return;
@@ -79,8 +83,9 @@ Routine OutsidePicture::Decode(std::string bytes, int largestSide, OutsidePictur
 {
     const ImageDecoder* decoder = Engine::Find<ImageDecoder>();
     return Await(
-        [decoder, bytes = std::move(bytes), largestSide, remake = std::move(remake)]() mutable {
-            return DecodeNow(decoder, std::move(bytes), largestSide, remake);
+        [decoder, bytes = std::move(bytes), largestSide,
+         remake = std::move(remake)](std::stop_token abandoned) mutable {
+            return DecodeNow(decoder, std::move(bytes), largestSide, remake, std::move(abandoned));
         },
         result);
 }
@@ -89,8 +94,8 @@ Routine OutsidePicture::DecodeFile(std::string path, int largestSide, OutsidePic
 {
     const ImageDecoder* decoder = Engine::Find<ImageDecoder>();
     return Await(
-        [decoder, path = std::move(path), largestSide, remake = std::move(remake)] {
-            return DecodeNow(decoder, Files::Read(path).value_or(""), largestSide, remake);
+        [decoder, path = std::move(path), largestSide, remake = std::move(remake)](std::stop_token abandoned) {
+            return DecodeNow(decoder, Files::Read(path).value_or(""), largestSide, remake, std::move(abandoned));
         },
         result);
 }
