@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace confetti {
 
@@ -14,6 +15,13 @@ inline namespace Extensions {
 inline bool Between(float value, float a, float b)
 {
     return std::min(a, b) <= value && value <= std::max(a, b);
+}
+
+/// Adds one to a count, which stops at the largest int rather than overflow.
+inline void CountUp(int& count)
+{
+    if (count < std::numeric_limits<int>::max())
+        ++count;
 }
 
 template <class List, class Value>

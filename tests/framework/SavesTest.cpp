@@ -22,6 +22,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <locale>
 #include <thread>
 
@@ -199,6 +200,34 @@ TEST_F(SavesTest, SmallFlawsCostNothing)
     WriteSave("Player.dat", R"({"Datas":[{}]})");
     Start();
     EXPECT_TRUE(Player().IsDay());
+}
+
+TEST_F(SavesTest, CountsStopAtTheTopAndValuesTheGameCannotHaveWrittenAreLeftOut)
+{
+    constexpr int top = std::numeric_limits<int>::max();
+    WriteSave("Player.dat",
+              fmt::format(R"({{"Datas":[{{"dayTime":1,"enterGameTimes":{0},"isOne":{0},"PlayCount":{0}}}]}})", top));
+    Start();
+    Interact().Init();
+    Interact().ChangeToScene(19);
+    EXPECT_EQ(Player().enterGameTimes, top);
+    EXPECT_EQ(Player().PlayCount, top);
+    EXPECT_EQ(Player().isOne, top);
+    Dispatch(EGameEvent::UPDATE_DAYTIME_STATE, 0);
+    EXPECT_THAT(ReadSave("Player.dat").value(),
+                HasSubstr(fmt::format(R"("enterGameTimes":{0},"bag":{{"BagUnitIds":[]}},"ifFirstEnterScene":0,)"
+                                      R"("isOne":{0},"PlayCount":{0},)",
+                                      top)));
+
+    // A member whose value the game cannot have written is read as if it were absent, and the rest of the record holds.
+    WriteSave("Player.dat", R"({"Datas":[{"dayTime":2,"enterGameTimes":-5,"bag":{"BagUnitIds":[11]},)"
+                            R"("ifFirstEnterScene":-1,"isOne":-1,"PlayCount":-2147483648,"isloading":7}]})");
+    Start();
+    EXPECT_THAT(ReadSave("Player.dat").value(),
+                HasSubstr(R"("dayTime":0,"FileVersion":1,"enterGameTimes":1,"bag":{"BagUnitIds":[11]},)"
+                          R"("ifFirstEnterScene":0,"isOne":0,"PlayCount":1,"isloading":0})"));
+    EXPECT_FALSE(Files::Exists(PathOf("Player.dat.damaged")));
+    EXPECT_THAT(warnings, IsEmpty());
 }
 
 TEST_F(SavesTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain)
