@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
 
 namespace confetti {
 
@@ -73,11 +74,14 @@ void TraverseChildrenToDo(Node* source, const NodeAction& action, const NodeTest
 void FindChildToDo(Node* source, const NodeTest& validate, const NodeAction& action, bool ifOnlyFirst = false);
 
 /// Vectors and colours as the tables and the saves spell them: numbers joined by semicolons, with a decimal point in
-/// every locale. An empty or absent part is 0; one that is no number is a logged error, and 0 too.
+/// every locale. An empty or absent part is 0; one that is no finite number is a logged error, and 0 too.
 Vec2 String2Vec2(std::string_view text);
 Vec3 String2Vec3(std::string_view text);
 Color String2Color(std::string_view text);
 float FloatPrase(std::string_view text);
+/// As String2Vec3 reads it, for a text from outside the game: nothing, and no complaint, if a part is no finite
+/// number.
+std::optional<Vec3> ReadVec3(std::string_view text);
 int ParseInt(std::string_view text);
 /// The parts between the separators; always at least one.
 std::vector<std::string_view> Split(std::string_view text, char separator);

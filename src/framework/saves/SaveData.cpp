@@ -32,6 +32,12 @@ bool Flag(int value)
     return value == 0 || value == 1;
 }
 
+/// Where a unit stands, how it is turned or how large it is: finite numbers, as String2Vec3 reads them.
+bool Placement(const std::string& text)
+{
+    return ReadVec3(text).has_value();
+}
+
 template <>
 struct Format<PuzzleBagData> {
     static void Members(auto& bag, auto visit) { visit("BagUnitIds", bag.BagUnitIds); }
@@ -83,9 +89,9 @@ struct Format<TamuUnitSaveData> {
         visit("InstanceID", unit.InstanceID);
         visit("UnitID", unit.UnitID);
         visit("SceneID", unit.SceneID);
-        visit("UnitPos", unit.UnitPos);
-        visit("UnitRot", unit.UnitRot);
-        visit("UnitScale", unit.UnitScale);
+        visit("UnitPos", unit.UnitPos, Placement);
+        visit("UnitRot", unit.UnitRot, Placement);
+        visit("UnitScale", unit.UnitScale, Placement);
         visit("SortingOrder", unit.SortingOrder);
         visit("ContainedInsID", unit.ContainedInsID);
     }
