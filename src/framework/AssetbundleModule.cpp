@@ -1,6 +1,7 @@
 #include "framework/AssetbundleModule.h"
 
 #include "config/DataManager.h"
+#include "framework/Extensions.h"
 #include "framework/saves/PlayerManager.h"
 #include "framework/saves/PuzzleManager.h"
 #include "framework/saves/PuzzlePieces.h"
@@ -16,8 +17,8 @@ void AssetbundleModule::Start()
     Puzzles().LoadPlayerData();
     MendProgress(Puzzles(), Player().Bag);
 
-    ++Player().enterGameTimes;
-    ++Player().PlayCount;
+    CountUp(Player().enterGameTimes);
+    CountUp(Player().PlayCount);
     PlayerManager::Instance().Save2Local();
     if (Player().enterGameTimes == 2)
         ShowHighPraise();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace confetti {
 inline namespace Extensions {
@@ -10,13 +11,34 @@ namespace {
 
 constexpr char VECTOR_SEP = ';';
 
+/// Nothing for a text that is not one finite number.
+std::optional<float> ReadFloat(std::string_view text)
+{
+    if (text.empty())
+        return 0.0f;
+
+    // from_chars ignores the locale, but takes no blanks, no plus sign and no commas between thousands.
+    std::string number(text);
+    std::erase(number, ',');
+    number.erase(number.find_last_not_of(" \t") + 1);
+    number.erase(0, number.find_first_not_of(" \t+"));
+
+    float value = 0;
+    const char* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    // It also reads "nan" and "inf", which place nothing anywhere.
+    if (error == std::errc() && stop == end && std::isfinite(value))
+        return value;
+    return std::nullopt;
+}
+
 template <class Vector>
-Vector ParseVector(std::string_view text)
+Vector ParseVector(std::string_view text, const auto& parse)
 {
     Vector vector(0);
     for (int i = 0; i < Vector::length(); ++i) {
         const std::size_t end = text.find(VECTOR_SEP);
-        vector[i] = FloatPrase(text.substr(0, end));
+        vector[i] = parse(text.substr(0, end));
         text = end == text.npos ? std::string_view() : text.substr(end + 1);
     }
     return vector;
@@ -68,17 +90,28 @@ void FindChildToDo(Node* source, const NodeTest& validate, const NodeAction& act
 
 Vec2 String2Vec2(std::string_view text)
 {
-    return ParseVector<Vec2>(text);
+    return ParseVector<Vec2>(text, FloatPrase);
 }
 
 Vec3 String2Vec3(std::string_view text)
 {
-    return ParseVector<Vec3>(text);
+    return ParseVector<Vec3>(text, FloatPrase);
 }
 
 Color String2Color(std::string_view text)
 {
-    return ParseVector<Color>(text);
+    return ParseVector<Color>(text, FloatPrase);
+}
+
+std::optional<Vec3> ReadVec3(std::string_view text)
+{
+    bool whole = true;
+    const Vec3 vector = ParseVector<Vec3>(text, [&whole](std::string_view part) {
+        const std::optional<float> number = ReadFloat(part);
+        whole = whole && number;
+        return number.value_or(0.0f);
+    });
+    return whole ? std::optional(vector) : std::nullopt;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator)
@@ -101,21 +134,9 @@ int ParseInt(std::string_view text)
 
 float FloatPrase(std::string_view text)
 {
-    if (text.empty())
-        return 0;
-
-    // from_chars ignores the locale, but takes no blanks, no plus sign and no commas between thousands.
-    std::string number(text);
-    std::erase(number, ',');
-    number.erase(number.find_last_not_of(" \t") + 1);
-    number.erase(0, number.find_first_not_of(" \t+"));
-
-    float value = 0;
-    const char* end = number.data() + number.size();
-    const auto [stop, error] = std::from_chars(number.data(), end, value);
-    if (error == std::errc() && stop == end)
-        return value;
-    Log::Error("\"{}\" is not a number", text);
+    if (const std::optional<float> value = ReadFloat(text))
+        return *value;
+    Log::Error("\"{}\" is not a finite number", text);
     return 0;
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
+#include <optional>
 
 namespace confetti {
 
@@ -14,6 +16,13 @@ inline namespace Extensions {
 inline bool Between(float value, float a, float b)
 {
     return std::min(a, b) <= value && value <= std::max(a, b);
+}
+
+/// Adds one to a count, which stops at the largest int rather than overflow.
+inline void CountUp(int& count)
+{
+    if (count < std::numeric_limits<int>::max())
+        ++count;
 }
 
 template <class List, class Value>
@@ -65,11 +74,14 @@ void TraverseChildrenToDo(Node* source, const NodeAction& action, const NodeTest
 void FindChildToDo(Node* source, const NodeTest& validate, const NodeAction& action, bool ifOnlyFirst = false);
 
 /// Vectors and colours as the tables and the saves spell them: numbers joined by semicolons, with a decimal point in
-/// every locale. An empty or absent part is 0; one that is no number is a logged error, and 0 too.
+/// every locale. An empty or absent part is 0; one that is no finite number is a logged error, and 0 too.
 Vec2 String2Vec2(std::string_view text);
 Vec3 String2Vec3(std::string_view text);
 Color String2Color(std::string_view text);
 float FloatPrase(std::string_view text);
+/// As String2Vec3 reads it, for a text from outside the game: nothing, and no complaint, if a part is no finite
+/// number.
+std::optional<Vec3> ReadVec3(std::string_view text);
 int ParseInt(std::string_view text);
 /// The parts between the separators; always at least one.
 std::vector<std::string_view> Split(std::string_view text, char separator);

@@ -7,6 +7,7 @@
 #include "framework/events/GameEvents.h"
 #include "framework/saves/SaveData.h"
 #include "interact/Geometry.h"
+#include "interact/PlayCamera.h"
 #include "interact/TamuInteractManager.h"
 #include "interact/TamuInteractUtils.h"
 #include "interact/TamuRolesManager.h"
@@ -53,8 +54,8 @@ void AbsTamuScene::LoadSceneData()
 {
     for (const int unitId : TamuSceneCfg.sceneUnits) {
         if (ITamuUnit* unit = MakeSceneUnit(unitId, *this)) {
-            const TamuUnitSaveData* saved = SaveDataOf(unitId);
-            unit->TrsTamu()->SetLocalPosition({String2Vec2(saved ? saved->UnitPos : unit->TamuUnitCfg().unitPos), 0});
+            const Vec2 place = SavedPlaceOf(unitId).value_or(String2Vec2(unit->TamuUnitCfg().unitPos));
+            unit->TrsTamu()->SetLocalPosition({place, 0});
         }
     }
     ReOrder();
@@ -82,6 +83,18 @@ const TamuUnitSaveData* AbsTamuScene::SaveDataOf(int unitId) const
 {
     const auto found = std::ranges::find(SaveData, unitId, &TamuUnitSaveData::UnitID);
     return found == SaveData.end() ? nullptr : &*found;
+}
+
+std::optional<Vec2> AbsTamuScene::SavedPlaceOf(int unitId) const
+{
+    // The file is not the game's own: what it says is only taken where a finger can still reach the unit.
+    const TamuUnitSaveData* saved = SaveDataOf(unitId);
+    if (!saved || saved->UnitPos.empty())
+        return std::nullopt;
+    const Vec2 place = String2Vec2(saved->UnitPos);
+    if (!TamuInteractManager::Instance().CameraRig().SceneArea(TamuSceneCfg).Contains(place))
+        return std::nullopt;
+    return place;
 }
 
 TamuUnitSaveData CreateSaveDataFromUnit(const ITamuUnit& unit)

@@ -2,6 +2,8 @@
 
 #include "interact/UnitDict.h"
 
+#include <optional>
+
 namespace confetti {
 
 struct TamuUnitSaveData;
@@ -36,6 +38,8 @@ public:
     /// Records where its row wants dolls, of those that exist. Whoever shows the scene puts them there.
     void LoadSceneDefaultRoleData();
     const TamuUnitSaveData* SaveDataOf(int unitId) const;
+    /// Where the unit's record puts it, if it has a place there and that is within the scene.
+    std::optional<Vec2> SavedPlaceOf(int unitId) const;
 
     /// Brings in a doll, with all that it wears and holds.
     static void AddRoleDataToTargetScene(ITamuUnit& role, AbsTamuScene& target);

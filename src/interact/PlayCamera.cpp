@@ -44,6 +44,15 @@ void PlayCamera::InitSceneCamera(const tamuSceneItem& scene)
     camera->GetNode()->SetLocalPosition(position);
 }
 
+Rect PlayCamera::SceneArea(const tamuSceneItem& scene) const
+{
+    const Vec2 standard = GameConfig::StandardScreenResolution;
+    const Vec2 halfView = camera->orthographicSize * Vec2(standard.x / standard.y, 1);
+    const Vec2 range = String2Vec2(scene.camRange);
+    const Vec2 lowest(std::min(range.x, range.y), String2Vec3(scene.camDefaultPos).y);
+    return {lowest - halfView, Vec2(std::abs(range.y - range.x), 0) + 2.0f * halfView};
+}
+
 void PlayCamera::MoveCamera(float deltaX, float margin)
 {
     TargetCamPosX = Clamped(camera->GetNode()->LocalPosition().x - CAM_MOVE_RATIO * deltaX, margin);

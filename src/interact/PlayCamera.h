@@ -25,6 +25,9 @@ public:
 
     /// Screen pixels in a world unit.
     float DragMoveRatio() const;
+    /// All that it shows of that scene over the scene's whole range, on a screen of the shape that the range is for, in
+    /// the scene's own units.
+    Rect SceneArea(const tamuSceneItem& scene) const;
     /// Its leftmost and rightmost x.
     Vec2 CameraAdaptRealRange() const { return range; }
     /// How far below y 0 it is, or is going.

@@ -6,6 +6,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/input/Gestures.h"
 #include "engine/render/Camera.h"
+#include "framework/Extensions.h"
 #include "framework/events/GameEvents.h"
 #include "framework/saves/PlayerManager.h"
 #include "framework/saves/SaveData.h"
@@ -133,10 +134,10 @@ void TamuInteractManager::LoadScene(const tamuSceneItem& cfg)
 void TamuInteractManager::CountSceneForReview()
 {
     PlayerData& player = Player();
-    ++player.isOne;
+    CountUp(player.isOne);
     const bool due = player.PlayCount == 2 || (player.PlayCount == 1 && player.isOne == 2);
     if (player.PlayCount == 2)
-        ++player.PlayCount;
+        CountUp(player.PlayCount);
     if (due)
         InAppReview::Review();
 }

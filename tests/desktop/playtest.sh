@@ -26,14 +26,15 @@ for wrong in 'expect key 1' 'tap Nothing/here' 'dance'; do
     rm "$work/wrong-failure.png"
 done
 
-# The sudden deaths start a game from each save, and one whose bag holds a piece twice fails them.
+# The sudden deaths start a game from each save. A bag that holds a piece twice is mended by the first start, so that
+# none of them has it twice.
 mkdir "$work/doubled"
 echo '{"Datas":[{"puzzles":[{"e":1,"v":"1"}]}]}' >"$work/doubled/Puzzle.dat"
 echo '{"Datas":[{"bag":{"BagUnitIds":[11,11]}}]}' >"$work/doubled/Player.dat"
-printf 'saves doubled\nuntil panel UIInit\n' >"$work/doubled.play"
-if "$playtest" --sudden-deaths --out "$work" "$work/doubled.play" 2>"$work/said"; then
-    echo "a piece in the bag twice passed"
+printf 'saves doubled\nuntil panel UIInit\nexpect pieces\n' >"$work/doubled.play"
+"$playtest" --sudden-deaths --out "$work/deaths" "$work/doubled.play"
+ls "$work/deaths/saves/0/Player.dat" >/dev/null
+if grep -l '11,11' "$work"/deaths/saves/*/Player.dat; then
+    echo "a piece in the bag twice was saved"
     exit 1
 fi
-grep -q "expect pieces" "$work/said"
-grep -q "piece 11: 0 to find, 2 in the bag" "$work/said"

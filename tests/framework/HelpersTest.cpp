@@ -3,6 +3,8 @@
 #include "framework/TamuMission.h"
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace confetti {
 namespace {
 
@@ -14,11 +16,18 @@ TEST_F(HelpersTest, VectorsAreReadLeniently)
         {"", {0, 0, 0}},           {"1;;2", {1, 0, 2}},         {"1;2;3;4", {1, 2, 3}},
         {"1.5;-2", {1.5f, -2, 0}}, {"1e2; +3 ;0", {100, 3, 0}}, {"1,000;2;0", {1000, 2, 0}},
     };
-    for (const auto& [text, vector] : cases)
+    for (const auto& [text, vector] : cases) {
         EXPECT_EQ(String2Vec3(text), vector) << text;
+        EXPECT_EQ(ReadVec3(text), vector) << text;
+    }
 
+    // What is no finite number is 0, and an error; what comes from outside the game is refused whole, and quietly.
     EXPECT_EQ(String2Vec2("3x; "), Vec2(0));
-    EXPECT_EQ(TakeErrors().size(), 2u);
+    EXPECT_EQ(String2Vec3("nan;1;-inf"), Vec3(0, 1, 0));
+    EXPECT_EQ(TakeErrors().size(), 4u);
+    for (const char* text : {"3x", "nan;1;0", "1;INF", "0;0;1e39"})
+        EXPECT_FALSE(ReadVec3(text)) << text;
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(HelpersTest, SearchesAndWalksKeepTheirOrder)

@@ -22,6 +22,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <locale>
 #include <thread>
 
@@ -199,6 +200,34 @@ TEST_F(SavesTest, SmallFlawsCostNothing)
     WriteSave("Player.dat", R"({"Datas":[{}]})");
     Start();
     EXPECT_TRUE(Player().IsDay());
+}
+
+TEST_F(SavesTest, CountsStopAtTheTopAndValuesTheGameCannotHaveWrittenAreLeftOut)
+{
+    constexpr int top = std::numeric_limits<int>::max();
+    WriteSave("Player.dat",
+              fmt::format(R"({{"Datas":[{{"dayTime":1,"enterGameTimes":{0},"isOne":{0},"PlayCount":{0}}}]}})", top));
+    Start();
+    Interact().Init();
+    Interact().ChangeToScene(19);
+    EXPECT_EQ(Player().enterGameTimes, top);
+    EXPECT_EQ(Player().PlayCount, top);
+    EXPECT_EQ(Player().isOne, top);
+    Dispatch(EGameEvent::UPDATE_DAYTIME_STATE, 0);
+    EXPECT_THAT(ReadSave("Player.dat").value(),
+                HasSubstr(fmt::format(R"("enterGameTimes":{0},"bag":{{"BagUnitIds":[]}},"ifFirstEnterScene":0,)"
+                                      R"("isOne":{0},"PlayCount":{0},)",
+                                      top)));
+
+    // A member whose value the game cannot have written is read as if it were absent, and the rest of the record holds.
+    WriteSave("Player.dat", R"({"Datas":[{"dayTime":2,"enterGameTimes":-5,"bag":{"BagUnitIds":[11]},)"
+                            R"("ifFirstEnterScene":-1,"isOne":-1,"PlayCount":-2147483648,"isloading":7}]})");
+    Start();
+    EXPECT_THAT(ReadSave("Player.dat").value(),
+                HasSubstr(R"("dayTime":0,"FileVersion":1,"enterGameTimes":1,"bag":{"BagUnitIds":[11]},)"
+                          R"("ifFirstEnterScene":0,"isOne":0,"PlayCount":1,"isloading":0})"));
+    EXPECT_FALSE(Files::Exists(PathOf("Player.dat.damaged")));
+    EXPECT_THAT(warnings, IsEmpty());
 }
 
 TEST_F(SavesTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain)
@@ -406,14 +435,55 @@ TEST_F(SavesTest, SavesCutBetweenTheKeyAndTheBagAreMended)
     }
 }
 
+TEST_F(SavesTest, WhatAnyFileStillShowsLeavesEveryPieceInOnePlace)
+{
+    const struct {
+        std::vector<int> keys, bag, mended;
+    } cases[] = {
+        // Puzzle.dat is gone, and the lawn's diamond is in the bag: the lamp was used for it, so it was found.
+        {{}, {Piece::LawnDiamond}, {Piece::LawnDiamond}},
+        // Only the key that the lamp was used is left, which is also the one that the diamond was found.
+        {{21}, {}, {Piece::LawnDiamond}},
+        // The diamond set in the cage was found, and so was the lamp that it was had for.
+        {{16}, {}, {}},
+        // An older save's bag holds a piece twice, once it is used, or holds what is no piece.
+        {{20}, {22, 22}, {22}},
+        {{20, 23}, {22, 22}, {}},
+        {{}, {12, 999, 11, 12}, {12, 11}},
+    };
+    for (const auto& [keys, bag, mended] : cases) {
+        SCOPED_TRACE(fmt::format("keys {}, bag {}", fmt::join(keys, " "), fmt::join(bag, " ")));
+        EmptyTheDataFolder();
+        StartWith(keys, bag);
+        // What the start mended is on the disk, and the next start finds nothing to mend.
+        for (const bool again : {false, true}) {
+            if (again)
+                Start();
+            EXPECT_EQ(Bag(), mended);
+            for (const PuzzlePiece& piece : PuzzlePieces())
+                EXPECT_EQ(PlacesOf(piece), 1) << piece.id;
+        }
+    }
+}
+
 TEST_F(SavesTest, MendingOpensAFullCageAndOtherwiseLeavesSoundSavesAlone)
 {
-    StartWith({13, 14, 15, 16, 17, 18}, {});
-    EXPECT_EQ(ReadSave("Puzzle.dat"), KeysFile({13, 14, 15, 16, 17, 18, 19}));
+    // Every diamond found and set, and the lamp that the lawn's diamond was had for.
+    std::vector<int> cage = {static_cast<int>(EPuzzleEvent::LAWN_LAMP_COLLECTED)};
+    for (const PuzzlePiece& piece : PuzzlePieces())
+        if (piece.IsDiamond())
+            cage.insert(cage.end(), {static_cast<int>(piece.collected), static_cast<int>(piece.used)});
+    StartWith(cage, {});
+    std::vector<int> opened = cage;
+    opened.push_back(static_cast<int>(EPuzzleEvent::CATHEDRAL_CAGE_ALL_DIAMOND_TRIGGERED));
+    EXPECT_EQ(ReadSave("Puzzle.dat"), KeysFile(opened));
 
-    StartWith({1, 2, 13, 14, 15, 16, 17}, {12, 11});
+    // One diamond short, with two instruments in the bag.
+    std::vector<int> sound = {1, 2};
+    sound.insert(sound.end(), cage.begin(), cage.end() - 2);
+    StartWith(sound, {12, 11});
     EXPECT_THAT(Bag(), ElementsAre(12, 11));
-    const std::string spacedOut = KeysFile({1, 2, 13, 14, 15, 16, 17}) + "\n";
+    const std::string spacedOut = KeysFile(sound) + "\n";
     WriteSave("Puzzle.dat", spacedOut);
     Start();
     EXPECT_EQ(ReadSave("Puzzle.dat"), spacedOut);

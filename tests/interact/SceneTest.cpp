@@ -12,6 +12,7 @@
 #include "interact/PlayCamera.h"
 #include "interact/UnitMotion.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace confetti {
@@ -269,6 +270,29 @@ TEST_F(SceneTest, AUnitsRecordPutsItBackWhereItStood)
     QVSaveDataHandlerImpl::Instance().SaveToFile({{record}});
     SetUp();
     EXPECT_NEAR(glm::distance(Unit("bed").TrsTamu()->LocalPosition(), placed), 0, 0.01f);
+}
+
+TEST_F(SceneTest, ARecordThatPutsAUnitWhereNoFingerReachesItIsLeftOut)
+{
+    const int ballId = Unit("loose-ball").UnitId();
+    const Vec2 configured = String2Vec2(Unit("loose-ball").TamuUnitCfg().unitPos);
+    // Not numbers, far off to one side, below the floor, and none at all.
+    for (const char* place : {"nan;nan;0", "inf;-inf;0", "1e30;0;0", "20;-40;0", ""}) {
+        SCOPED_TRACE(place);
+        WriteSave("TamuSave.dat", fmt::format(R"({{"Datas":[{{"UnitID":{},"UnitPos":"{}"}}]}})", ballId, place));
+        SetUp();
+        ITamuUnit& ball = Unit("loose-ball");
+        EXPECT_EQ(Vec2(ball.TrsTamu()->LocalPosition()), configured);
+
+        LookAt(At(2880, 0).x);
+        Drop(ball, At(3400, 1000));
+        EXPECT_NEAR(FootOf(ball).x, At(3400, 0).x, 0.05f);
+    }
+
+    // Nothing turns or sizes a unit after its record yet, but the same holds for those.
+    WriteSave("TamuSave.dat", R"({"Datas":[{"UnitID":1,"UnitRot":"0;0;nan","UnitScale":"1;inf;1"}]})");
+    const TamuUnitSaveData record = QVSaveDataHandlerImpl::Instance().LoadDataFromFile().Datas.at(0);
+    EXPECT_EQ(record.UnitRot + record.UnitScale, "");
 }
 
 TEST(Geometry, SegmentsCrossOnlyProperly)

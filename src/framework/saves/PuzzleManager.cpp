@@ -4,8 +4,6 @@
 #include "engine/core/Log.h"
 #include "framework/events/GameEvents.h"
 
-#include <algorithm>
-
 namespace confetti {
 
 PuzzleManager::PuzzleManager()
@@ -34,13 +32,14 @@ void PuzzleManager::SetItem(EPuzzleEvent key, const std::string& value)
 
 bool PuzzleManager::PeekDone(EPuzzleEvent key) const
 {
-    const auto found = std::ranges::find(entries, static_cast<int>(key), &DSavePuzzle::e);
-    return found != entries.end() && found->v == VAL_TRUE;
+    const auto found = places.find(static_cast<int>(key));
+    return found != places.end() && entries[found->second].v == VAL_TRUE;
 }
 
 void PuzzleManager::LoadPlayerData()
 {
     entries.clear();
+    places.clear();
     const PuzzleLocalData file = PuzzleSaveDataHandlerImpl::Instance().LoadDataFromFile();
     if (file.Datas.empty())
         return;
@@ -55,11 +54,10 @@ void PuzzleManager::Save2Local() const
 
 std::string& PuzzleManager::Entry(EPuzzleEvent key)
 {
-    const auto found = std::ranges::find(entries, static_cast<int>(key), &DSavePuzzle::e);
-    if (found != entries.end())
-        return found->v;
-    entries.push_back({static_cast<int>(key), VAL_FALSE});
-    return entries.back().v;
+    const auto [place, isNew] = places.try_emplace(static_cast<int>(key), entries.size());
+    if (isNew)
+        entries.push_back({static_cast<int>(key), VAL_FALSE});
+    return entries[place->second].v;
 }
 
 }

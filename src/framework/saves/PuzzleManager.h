@@ -3,6 +3,8 @@
 #include "engine/core/Object.h"
 #include "framework/saves/SaveData.h"
 
+#include <unordered_map>
+
 namespace confetti {
 
 /// What the player can have achieved. The numbers are in the save file.
@@ -74,6 +76,8 @@ private:
 
     /// In the order in which the keys were first met.
     std::vector<DSavePuzzle> entries;
+    /// Where each key is in entries: a file can hold many, and each is looked up as it is read.
+    std::unordered_map<int, std::size_t> places;
 };
 
 inline PuzzleManager& Puzzles()

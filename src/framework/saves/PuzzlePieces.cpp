@@ -43,21 +43,35 @@ const PuzzlePiece* FindPuzzlePiece(int id)
 
 void MendProgress(PuzzleManager& keys, PuzzleBagData& bag)
 {
-    bool cageIsFull = true;
-    for (const PuzzlePiece& piece : pieces) {
-        const bool used = keys.PeekDone(piece.used), collected = keys.PeekDone(piece.collected);
-        const bool carried = Contains(bag.BagUnitIds, piece.id);
-        if (used)
-            std::erase(bag.BagUnitIds, piece.id);
-        else if (collected && !carried)
-            bag.BagUnitIds.push_back(piece.id);
-        // A piece in the bag was found, whatever the keys say; were it offered again, it would be had twice.
-        else if (carried && !collected)
-            keys.SetDone(piece.collected);
-        if (piece.IsDiamond() && !used)
-            cageIsFull = false;
+    // A piece in the bag or used has been found. Finding one can be using another, which has then been found in turn,
+    // so this goes round until it learns nothing more.
+    for (bool learnt = true; learnt;) {
+        learnt = false;
+        for (const PuzzlePiece& piece : pieces) {
+            if (keys.PeekDone(piece.collected))
+                continue;
+            if (keys.PeekDone(piece.used) || Contains(bag.BagUnitIds, piece.id)) {
+                keys.SetDone(piece.collected);
+                learnt = true;
+            }
+        }
     }
-    if (cageIsFull && !keys.PeekDone(CATHEDRAL_CAGE_ALL_DIAMOND_TRIGGERED))
+
+    // The bag holds each piece that has been found and not used, once: those it held in their order, then the rest.
+    const auto carried = [&keys](const PuzzlePiece* piece) {
+        return piece && keys.PeekDone(piece->collected) && !keys.PeekDone(piece->used);
+    };
+    std::vector<int> mended;
+    for (const int id : bag.BagUnitIds)
+        if (carried(FindPuzzlePiece(id)) && !Contains(mended, id))
+            mended.push_back(id);
+    for (const PuzzlePiece& piece : pieces)
+        if (carried(&piece) && !Contains(mended, piece.id))
+            mended.push_back(piece.id);
+    bag.BagUnitIds = std::move(mended);
+
+    const auto isSet = [&keys](const PuzzlePiece& piece) { return !piece.IsDiamond() || keys.PeekDone(piece.used); };
+    if (std::ranges::all_of(pieces, isSet) && !keys.PeekDone(CATHEDRAL_CAGE_ALL_DIAMOND_TRIGGERED))
         keys.SetDone(CATHEDRAL_CAGE_ALL_DIAMOND_TRIGGERED);
 }
 

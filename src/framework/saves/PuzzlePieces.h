@@ -41,9 +41,10 @@ std::span<const PuzzlePiece> PuzzlePieces();
 const PuzzlePiece* FindPuzzlePiece(int id);
 
 /// The keys and the bag are saved at different moments, and to different files, so a game that was closed in between,
-/// or a disk that took one file and not the other, leaves them at odds. This makes them agree: a piece found and not
-/// used is in the bag, a piece in the bag has been found, and a used one is in it no more. It also opens a cage that
-/// has all its diamonds.
+/// or a disk that took one file and not the other, leaves them at odds, and an older save can hold a piece twice in
+/// the bag. This makes them agree, after the table of pieces: a piece that is in the bag or used has been found,
+/// whichever key says so, and the bag holds each piece that has been found and not used, once, and nothing else. It
+/// also opens a cage that has all its diamonds.
 void MendProgress(PuzzleManager& keys, PuzzleBagData& bag);
 
 }

@@ -16,9 +16,27 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// How a record is laid out: its members in the order of the file, and for a whole record which file that is.
+/// How a record is laid out: its members in the order of the file, with a rule for each of those that the game only
+/// writes some values of, and for a whole record which file that is.
 template <class Record>
 struct Format;
+
+/// Of starts or of scenes: it only ever rises from 0, and stops at the top.
+bool Count(int value)
+{
+    return value >= 0;
+}
+
+bool Flag(int value)
+{
+    return value == 0 || value == 1;
+}
+
+/// Where a unit stands, how it is turned or how large it is: finite numbers, as String2Vec3 reads them.
+bool Placement(const std::string& text)
+{
+    return ReadVec3(text).has_value();
+}
 
 template <>
 struct Format<PuzzleBagData> {
@@ -33,14 +51,14 @@ struct Format<PlayerSaveData> {
     static void Members(auto& player, auto visit)
     {
         visit("SaveTime", player.SaveTime);
-        visit("dayTime", player.dayTime);
+        visit("dayTime", player.dayTime, Flag);
         visit("FileVersion", player.FileVersion);
-        visit("enterGameTimes", player.enterGameTimes);
+        visit("enterGameTimes", player.enterGameTimes, Count);
         visit("bag", player.bag);
-        visit("ifFirstEnterScene", player.ifFirstEnterScene);
-        visit("isOne", player.isOne);
-        visit("PlayCount", player.PlayCount);
-        visit("isloading", player.isloading);
+        visit("ifFirstEnterScene", player.ifFirstEnterScene, Flag);
+        visit("isOne", player.isOne, Count);
+        visit("PlayCount", player.PlayCount, Count);
+        visit("isloading", player.isloading, Flag);
     }
 };
 
@@ -71,9 +89,9 @@ struct Format<TamuUnitSaveData> {
         visit("InstanceID", unit.InstanceID);
         visit("UnitID", unit.UnitID);
         visit("SceneID", unit.SceneID);
-        visit("UnitPos", unit.UnitPos);
-        visit("UnitRot", unit.UnitRot);
-        visit("UnitScale", unit.UnitScale);
+        visit("UnitPos", unit.UnitPos, Placement);
+        visit("UnitRot", unit.UnitRot, Placement);
+        visit("UnitScale", unit.UnitScale, Placement);
         visit("SortingOrder", unit.SortingOrder);
         visit("ContainedInsID", unit.ContainedInsID);
     }
@@ -99,12 +117,14 @@ Json Encode(const Value& value)
         return json;
     } else {
         Json json = Json::object();
-        Format<Value>::Members(value, [&](const char* name, const auto& member) { json[name] = Encode(member); });
+        Format<Value>::Members(value,
+                               [&](const char* name, const auto& member, auto...) { json[name] = Encode(member); });
         return json;
     }
 }
 
-/// False when anything is of the wrong type. A member that is absent or null keeps its zero.
+/// False when anything is of the wrong type. A member that is absent or null keeps its zero, and so does one whose
+/// value the game cannot have written.
 template <class Value>
 bool Decode(const Json& json, Value& value)
 {
@@ -122,11 +142,18 @@ bool Decode(const Json& json, Value& value)
         return json.is_array() && std::all_of(json.begin(), json.end(), decodeItem);
     } else {
         bool sound = json.is_object();
-        Format<Value>::Members(value, [&](std::string_view name, auto& member) {
+        Format<Value>::Members(value, [&](std::string_view name, auto& member, const auto&... canBe) {
             const auto found = json.find(std::string(name));
-            // Nothing depends on the time of a save, so a bad one is not worth the player's progress.
-            if (found != json.end() && !found->is_null() && !Decode(*found, member) && name != "SaveTime")
+            if (found == json.end() || found->is_null())
+                return;
+            auto read = member;
+            if (Decode(*found, read)) {
+                if ((canBe(read) && ...))
+                    member = std::move(read);
+            } else if (name != "SaveTime") {
+                // Nothing depends on the time of a save, so a bad one is not worth the player's progress.
                 sound = false;
+            }
         });
         return sound;
     }
