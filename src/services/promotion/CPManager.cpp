@@ -100,8 +100,6 @@ void CPManager::ShowParentVerify(std::function<void(bool)> onChecked)
 void CPManager::OnLogEvent(const std::string& name) const
 {
     Log::Debug("Log:{}", name);
-    if (!CPNSData::Instance().analyticsListens)
-        Log::Warning("the analytics module has to listen to CPNSData::OnLogEvent");
 }
 
 }

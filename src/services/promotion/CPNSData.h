@@ -39,10 +39,8 @@ public:
     /// The pages keep their Chinese pictures.
     bool IsZh = false;
     Config config;
-    /// The names of the analytics events that the pages report.
+    /// The names of the analytics events that the pages report, which the analytics module listens to from its start.
     Signal<const std::string&> OnLogEvent;
-    /// Until it does, they reach only the log.
-    bool analyticsListens = false;
 };
 
 }
