@@ -5,6 +5,7 @@
 #include "services/promotion/CPStartPage.h"
 #include "services/promotion/LoadingCP.h"
 #include "services/promotion/MoreApp.h"
+#include "support/Flood.h"
 
 #include <fmt/core.h>
 
@@ -13,6 +14,12 @@
 #include <thread>
 
 namespace confetti {
+
+void Flood::PrintTo(const HugeAnswer& answer, std::ostream* out)
+{
+    *out << answer.name;
+}
+
 namespace {
 
 using testing::Contains;
@@ -56,16 +63,6 @@ std::vector<std::string> FirstLinks(std::size_t count, int games)
     for (std::size_t i = 0; i < count; ++i)
         links.push_back(fmt::format("https://store/{}", static_cast<int>(i) % games));
     return links;
-}
-
-/// The same text, over and over, with commas between.
-std::string Repeated(std::string_view entry, std::size_t times)
-{
-    std::string list;
-    list.reserve(times * (entry.size() + 1));
-    for (std::size_t i = 0; i < times; ++i)
-        (list += i ? "," : "") += entry;
-    return list;
 }
 
 /// Megabytes of a line of the process's status, like "VmRSS:".
@@ -153,24 +150,14 @@ TEST_F(LongList, ThatNamesAGameThatItLacksPastWhatThePagesTakeIsVoid)
     EXPECT_FALSE(CPNSData::Instance().config.IsReady());
 }
 
-/// An answer of the cross-promotion feed, and whether the pages take it.
-struct Answer {
-    const char* name;
-    std::string (*body)();
-    bool taken;
-};
-
-void PrintTo(const Answer& answer, std::ostream* out)
-{
-    *out << answer.name;
-}
+using Flood::HugeAnswer;
 
 /// What reading an answer of the cross-promotion feed costs the game, from the title on.
 struct Reading {
     double peakMb = 0, longestStepMs = 0;
 };
 
-class HugeAnswers : public PromotionTest, public testing::WithParamInterface<Answer> {
+class HugeAnswers : public PromotionTest, public testing::WithParamInterface<HugeAnswer> {
 protected:
     /// Serves the answer once the game is on its title, and steps until it is taken or refused.
     Reading Read(const std::string& body)
@@ -232,28 +219,9 @@ TEST_P(HugeAnswers, CostTheGamesThreadNothingAndHoldNoMoreThanAFeedsSizeAllows)
     }
 }
 
-/// As large as the web client takes, or a list as long as fits in a feed.
-INSTANTIATE_TEST_SUITE_P(
-    Answers, HugeAnswers,
-    testing::Values(Answer{"EmptyGamesOf32MiB",
-                           [] {
-                               return fmt::format(R"({{"games": [{}], "reclist": [0], "list": [0]}})",
-                                                  Repeated("{}", ((32 << 20) - 64) / 3));
-                           },
-                           false},
-                    Answer{"TwelveMillionIndexes",
-                           [] {
-                               return fmt::format(R"({{"games": [{{}}], "reclist": [{}], "list": [0]}})",
-                                                  Repeated("0", 12'000'000));
-                           },
-                           false},
-                    Answer{"TwoMillionIndexes",
-                           [] {
-                               return fmt::format(R"({{"games": [{{}}], "reclist": [{}], "list": [0]}})",
-                                                  Repeated("0", 2'000'000));
-                           },
-                           true}),
-    [](const auto& answer) { return std::string(answer.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, HugeAnswers,
+                         testing::ValuesIn(Flood::HugeAnswers().begin(), Flood::HugeAnswers().end()),
+                         [](const auto& answer) { return std::string(answer.param.name); });
 
 }
 }

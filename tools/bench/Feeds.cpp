@@ -9,6 +9,7 @@
 #include "playtest/Report.h"
 #include "services/promotion/CPNSData.h"
 #include "services/promotion/LoadingCpManager.h"
+#include "support/Flood.h"
 
 #include <fmt/core.h>
 
@@ -52,35 +53,6 @@ std::string Indexes(int count)
     return indexes;
 }
 
-/// The same text, over and over, with commas between.
-std::string Repeated(std::string_view entry, std::size_t times)
-{
-    std::string list;
-    list.reserve(times * (entry.size() + 1));
-    for (std::size_t i = 0; i < times; ++i)
-        (list += i ? "," : "") += entry;
-    return list;
-}
-
-/// Answers of the cross-promotion feed that a hostile server might send, each no larger than the web client takes,
-/// of which the pages keep as much as of a short feed.
-struct Answer {
-    std::string_view name;
-    std::string (*body)();
-};
-constexpr std::size_t LargestWebAnswer = 32 << 20;
-constexpr Answer Answers[] = {
-    {"32 MiB of empty games",
-     [] {
-         return fmt::format(R"({{"games": [{}], "reclist": [0], "list": [0]}})",
-                            Repeated("{}", (LargestWebAnswer - 64) / 3));
-     }},
-    {"12 million indexes",
-     [] { return fmt::format(R"({{"games": [{{}}], "reclist": [{}], "list": [0]}})", Repeated("0", 12'000'000)); }},
-    {"2 million indexes",
-     [] { return fmt::format(R"({{"games": [{{}}], "reclist": [{}], "list": [0]}})", Repeated("0", 2'000'000)); }},
-};
-
 /// The three feeds that the title and the loading screen show, each listing that many games, and their icons.
 void WriteFeeds(const std::string& folder, int games)
 {
@@ -113,7 +85,7 @@ std::size_t ActiveNodes(const Node* node)
 
 /// Starts the game with the feeds of that length, or with that answer in place of the cross-promotion feed, lets the
 /// title's pages fill, and measures it drawing them.
-FeedFigures MeasureTitle(int games, const Answer* answer = nullptr)
+FeedFigures MeasureTitle(int games, const Flood::HugeAnswer* answer = nullptr)
 {
     TemporaryFolder served, data;
     WriteFeeds(served.Path(), games);
@@ -182,7 +154,7 @@ void MeasureFeeds()
         "\nThe same with these answers in place of the cross-promotion feed of {} games, whose longest step from "
         "the first on took {:.2f} ms:\n",
         ShortFeed, shortest.longestMs);
-    for (const Answer& answer : Answers) {
+    for (const Flood::HugeAnswer& answer : Flood::HugeAnswers()) {
         const std::optional<FeedFigures> figures =
             Apart<FeedFigures>([&answer] { return MeasureTitle(ShortFeed, &answer); });
         if (!figures) {
