@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <list>
@@ -135,7 +136,8 @@ private:
 class Transfer {
 public:
     Transfer(const CurlLibrary& curl, CURLM* multi, const WebRequestPtr& request)
-        : request(request), curl(curl), multi(multi), easy(curl.easy_init())
+        : request(request), mostBytes(std::min(request->mostBytes, LargestBody)), curl(curl), multi(multi),
+          easy(curl.easy_init())
     {
         // A transfer whose limits cannot all be set is not made at all.
         const bool limited = easy && Succeeded(curl.Limit(easy, static_cast<long>(request->timeoutSeconds * 1000))) &&
@@ -176,7 +178,9 @@ public:
             return;
         long status = 0;
         curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-        if (result != CURLE_OK)
+        if (result == CURLE_WRITE_ERROR && body.size() > mostBytes)
+            waiting->error = fmt::format("the answer is longer than {} bytes", mostBytes);
+        else if (result != CURLE_OK)
             waiting->error = curl.easy_strerror(result);
         else if (status / 100 != 2)
             waiting->error = "HTTP " + std::to_string(status);
@@ -188,6 +192,7 @@ public:
     std::weak_ptr<WebRequest> request;
 
 private:
+    const std::size_t mostBytes;
     bool Succeeded(CURLcode result)
     {
         if (result != CURLE_OK)
@@ -197,9 +202,9 @@ private:
 
     static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* self)
     {
-        std::string& body = static_cast<Transfer*>(self)->body;
-        body.append(bytes, count);
-        return body.size() <= LargestBody ? count : 0;
+        Transfer& transfer = *static_cast<Transfer*>(self);
+        transfer.body.append(bytes, count);
+        return transfer.body.size() <= transfer.mostBytes ? count : 0;
     }
 
     const CurlLibrary& curl;

@@ -51,23 +51,39 @@ AnalyticsModule& AnalyticsModule::Instance()
 void AnalyticsModule::Start()
 {
     Listen(EGameEvent::ON_SCENE_LOAD_FINISH, this, &AnalyticsModule::OnSceneShown);
+    CPNSData::Instance().OnLogEvent.Add(this, [](const std::string& name) { LogEvent(name); });
     StartRoutine(this, SetUp());
 }
 
 Routine AnalyticsModule::SetUp()
 {
     co_await NextFrame();
-    IAnalyticsSdk* sdk = Engine::Find<IAnalyticsSdk>();
-    if (!sdk)
+    IAnalyticsSdk* found = Engine::Find<IAnalyticsSdk>();
+    if (!found) {
+        sdk = Sdk::Absent;
+        early.clear();
         co_return;
-    sdk->CheckDependencies([this](int status) {
-        ready = status == IAnalyticsSdk::Available;
-        if (!ready)
+    }
+    found->CheckDependencies([this](int status) {
+        const bool ready = status == IAnalyticsSdk::Available;
+        sdk = ready ? Sdk::Ready : Sdk::Absent;
+        if (!ready) {
+            early.clear();
             return Log::Warning("analytics are not available: status {}", status);
-        CPNSData& pages = CPNSData::Instance();
-        pages.OnLogEvent.Add(this, [](const std::string& name) { LogEvent(name); });
-        pages.analyticsListens = true;
+        }
+        IAnalyticsSdk& analytics = *Engine::Find<IAnalyticsSdk>();
+        for (const auto& send : std::exchange(early, {}))
+            send(analytics);
     });
+}
+
+void AnalyticsModule::Send(std::function<void(IAnalyticsSdk&)> send)
+{
+    AnalyticsModule& module = Instance();
+    if (module.sdk == Sdk::Ready)
+        send(*Engine::Find<IAnalyticsSdk>());
+    else if (module.sdk == Sdk::Unanswered && module.early.size() < MostEarly)
+        module.early.push_back(std::move(send));
 }
 
 void AnalyticsModule::OnSceneShown(int sceneId)
@@ -79,27 +95,27 @@ void AnalyticsModule::OnSceneShown(int sceneId)
 
 void AnalyticsModule::LogEvent(std::string_view eventName)
 {
-    if (!Instance().ready)
-        return;
-    Log::Debug("{}", eventName);
-    Engine::Find<IAnalyticsSdk>()->LogEvent(std::string(eventName), {});
+    Send([name = std::string(eventName)](IAnalyticsSdk& analytics) {
+        Log::Debug("{}", name);
+        analytics.LogEvent(name, {});
+    });
 }
 
 void AnalyticsModule::LogEvent(std::string_view eventName, std::string_view parameterName, float parameterValue)
 {
-    if (!Instance().ready)
-        return;
-    Log::Debug("{0} {1} {2}", eventName, parameterName, parameterValue);
-    Engine::Find<IAnalyticsSdk>()->LogEvent(std::string(eventName),
-                                            {{std::string(parameterName), static_cast<double>(parameterValue)}});
+    Send([name = std::string(eventName), parameter = std::string(parameterName),
+          parameterValue](IAnalyticsSdk& analytics) {
+        Log::Debug("{0} {1} {2}", name, parameter, parameterValue);
+        analytics.LogEvent(name, {{parameter, static_cast<double>(parameterValue)}});
+    });
 }
 
 void AnalyticsModule::SetUserProperty(std::string_view name, std::string_view value)
 {
-    if (!Instance().ready)
-        return;
-    Log::Debug("{} {}", name, value);
-    Engine::Find<IAnalyticsSdk>()->SetUserProperty(std::string(name), std::string(value));
+    Send([name = std::string(name), value = std::string(value)](IAnalyticsSdk& analytics) {
+        Log::Debug("{} {}", name, value);
+        analytics.SetUserProperty(name, value);
+    });
 }
 
 void AnalyticsModule::EnterScene(const std::string& sceneName)

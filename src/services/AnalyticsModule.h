@@ -3,15 +3,19 @@
 #include "engine/core/Routine.h"
 #include "framework/GameWiring.h"
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace confetti {
 
+class IAnalyticsSdk;
 class Node;
 
-/// Counts what the player does. Events are dropped, not queued, until the analytics SDK is ready, so any of these may
-/// be called at any time. Their names are what the backend knows them by: do not translate them.
+/// Counts what the player does. Any of these may be called at any time: what comes before the analytics SDK has said
+/// that it is ready is kept, up to a bound, and sent in order once it has; without the SDK it is dropped. Their names
+/// are what the backend knows them by: do not translate them.
 class AnalyticsModule final : public IAnalyticsModule {
 public:
     static AnalyticsModule& Instance();
@@ -62,11 +66,19 @@ public:
     static void Hotel_BathAreaTimes() { LogEvent("酒店泡澡区的次数"); }
     static void Hotel_BedDrawerTimes() { LogEvent("酒店床底抽屉的点击次数"); }
 
+    /// The most that is kept before the SDK has answered; the first steps of a start send a handful.
+    static constexpr std::size_t MostEarly = 64;
+
 private:
+    enum class Sdk { Unanswered, Ready, Absent };
+
     Routine SetUp();
     void OnSceneShown(int sceneId);
+    /// Sends it now, keeps it until the SDK has answered, or drops it.
+    static void Send(std::function<void(IAnalyticsSdk&)> send);
 
-    bool ready = false;
+    Sdk sdk = Sdk::Unanswered;
+    std::vector<std::function<void(IAnalyticsSdk&)>> early;
     /// When each scene that the player is in was entered.
     std::map<std::string, double> SceneStayDict;
     int currentSceneId = 0;

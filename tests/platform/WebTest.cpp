@@ -39,6 +39,20 @@ TEST_F(WebClient, ErrorsAndOtherSchemesFailWithoutABody)
     }
 }
 
+TEST_F(WebClient, AnAnswerLongerThanItsRequestTakesFailsAndSaysSo)
+{
+    constexpr std::size_t Most = 100'000;
+    server.Serve("/long", {.body = std::string(Most + 1, 'x')});
+    server.Serve("/full", {.body = std::string(Most, 'x')});
+    const WebRequestPtr longer = Web::Get(server.Host() + "/long", 15, Most),
+                        full = Web::Get(server.Host() + "/full", 15, Most);
+    ASSERT_TRUE(StepUntil([&] { return longer->isDone && full->isDone; }));
+    EXPECT_EQ(longer->error, "the answer is longer than 100000 bytes");
+    EXPECT_EQ(longer->body, "");
+    EXPECT_TRUE(full->Succeeded());
+    EXPECT_EQ(full->body.size(), Most);
+}
+
 TEST_F(WebClient, AStalledServerTimesOutWhileStepsGoOn)
 {
     server.Stall("/");

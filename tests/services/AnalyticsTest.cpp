@@ -12,6 +12,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 class AnalyticsTest : public StandInTest {
 protected:
@@ -33,9 +34,10 @@ protected:
     static std::string Event(const std::string& name) { return R"({"name":")" + name + R"(","parameters":{}})"; }
 };
 
-TEST_F(AnalyticsTest, EarlyEventsAreDroppedAndAStayIsTimedFromTheLastEntry)
+TEST_F(AnalyticsTest, EarlyEventsAreKeptInOrderAndAStayIsTimedFromTheLastEntry)
 {
     AnalyticsModule::EnterScene("lawn");
+    AnalyticsModule::SetUserProperty("age", "4");
     Start();
     AnalyticsModule::ExitScene("hotel");
     AnalyticsModule::EnterScene("lawn");
@@ -43,7 +45,19 @@ TEST_F(AnalyticsTest, EarlyEventsAreDroppedAndAStayIsTimedFromTheLastEntry)
     AnalyticsModule::ExitScene("lawn");
     AnalyticsModule::ExitScene("lawn");
     EXPECT_THAT(Lines(),
-                ElementsAre(Event("lawn进入"), R"({"name":"lawn","parameters":{"time":2.5}})", Event("lawn退出")));
+                ElementsAre(Event("lawn进入"), R"({"name":"user_property","parameters":{"age":"4"}})",
+                            Event("lawn进入"), R"({"name":"lawn","parameters":{"time":2.5}})", Event("lawn退出")));
+}
+
+TEST_F(AnalyticsTest, NoMoreEarlyEventsAreKeptThanTheBound)
+{
+    for (std::size_t i = 0; i <= AnalyticsModule::MostEarly; ++i)
+        AnalyticsModule::LogEvent(std::to_string(i));
+    Start();
+    const std::vector<std::string> lines = Lines();
+    ASSERT_THAT(lines, SizeIs(AnalyticsModule::MostEarly));
+    EXPECT_EQ(lines.front(), Event("0"));
+    EXPECT_EQ(lines.back(), Event(std::to_string(AnalyticsModule::MostEarly - 1)));
 }
 
 TEST_F(AnalyticsTest, OnlyTheCurrentScenesAreasAndRealDollsCount)

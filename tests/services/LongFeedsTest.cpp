@@ -5,14 +5,28 @@
 #include "services/promotion/CPStartPage.h"
 #include "services/promotion/LoadingCP.h"
 #include "services/promotion/MoreApp.h"
+#include "support/Flood.h"
 
 #include <fmt/core.h>
 
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 namespace confetti {
+
+void Flood::PrintTo(const HugeAnswer& answer, std::ostream* out)
+{
+    *out << answer.name;
+}
+
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr int Listed = 20'000;
@@ -49,6 +63,16 @@ std::vector<std::string> FirstLinks(std::size_t count, int games)
     for (std::size_t i = 0; i < count; ++i)
         links.push_back(fmt::format("https://store/{}", static_cast<int>(i) % games));
     return links;
+}
+
+/// Megabytes of a line of the process's status, like "VmRSS:".
+double StatusMb(std::string_view name)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(name))
+            return std::stod(line.substr(name.size())) / 1024;
+    return 0;
 }
 
 class LongFeeds : public PromotionTest, public testing::WithParamInterface<int> {
@@ -121,11 +145,83 @@ using LongList = PromotionTest;
 
 TEST_F(LongList, ThatNamesAGameThatItLacksPastWhatThePagesTakeIsVoid)
 {
-    Config& config = CPNSData::Instance().config;
-    config.Parse(fmt::format(R"({{"games": [{}], "reclist": [0], "list": [{}, {}]}})", Games(Listed, Listed),
-                             Indexes(Listed, Listed), Listed));
-    EXPECT_FALSE(config.IsReady());
+    ReadConfig(fmt::format(R"({{"games": [{}], "reclist": [0], "list": [{}, {}]}})", Games(Listed, Listed),
+                           Indexes(Listed, Listed), Listed));
+    EXPECT_FALSE(CPNSData::Instance().config.IsReady());
 }
+
+using Flood::HugeAnswer;
+
+/// What reading an answer of the cross-promotion feed costs the game, from the title on.
+struct Reading {
+    double peakMb = 0, longestStepMs = 0;
+};
+
+class HugeAnswers : public PromotionTest, public testing::WithParamInterface<HugeAnswer> {
+protected:
+    /// Serves the answer once the game is on its title, and steps until it is taken or refused.
+    Reading Read(const std::string& body)
+    {
+        EditSettings().crossPromotionHost = server.Host();
+        server.Serve("/cpv2/config", {body});
+        server.Stall("/cpv2/");
+        RunToTitle();
+        Step(3);
+        const double before = StatusMb("VmRSS:");
+        // The most resident from here on.
+        std::ofstream("/proc/self/clear_refs") << 5;
+        server.Release();
+        Reading reading;
+        const auto answered = [this] {
+            return CPNSData::Instance().config.IsReady() || std::ranges::any_of(warnings, [](const std::string& line) {
+                       return line.find("cpv2/config") != std::string::npos ||
+                              line.find("cross-promotion feed") != std::string::npos;
+                   });
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!answered() && std::chrono::steady_clock::now() < deadline) {
+            const auto start = std::chrono::steady_clock::now();
+            Step();
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            reading.longestStepMs = std::max(reading.longestStepMs, took.count());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(answered());
+        reading.peakMb = StatusMb("VmHWM:") - before;
+        return reading;
+    }
+};
+
+/// Room for a loaded machine: a step that walks a list of millions takes several times this.
+constexpr double StepRoomMs = 100;
+/// Room for what else the title does while the answer is read.
+constexpr double MemoryRoomMb = 64;
+
+TEST_P(HugeAnswers, CostTheGamesThreadNothingAndHoldNoMoreThanAFeedsSizeAllows)
+{
+    const Reading ordinary = Read(fmt::format(R"({{"games": [{}], "reclist": [{}], "list": [{}]}})", Games(8, 8),
+                                              Indexes(CPStartPage::MostApps, 8), Indexes(CPDetail::MostApps, 8)));
+    ASSERT_TRUE(CPNSData::Instance().config.IsReady());
+    SetUp();
+    const std::string body = GetParam().body();
+    const Reading huge = Read(body);
+    std::printf("%s, %.1f MB: %.1f MB more at most and a longest step of %.1f ms, against %.1f MB and %.1f ms\n",
+                GetParam().name, static_cast<double>(body.size()) / (1 << 20), huge.peakMb, huge.longestStepMs,
+                ordinary.peakMb, ordinary.longestStepMs);
+
+    EXPECT_LT(huge.longestStepMs, ordinary.longestStepMs + StepRoomMs);
+    const Config& config = CPNSData::Instance().config;
+    if (GetParam().taken) {
+        EXPECT_THAT(config.config.startPageList, SizeIs(CPStartPage::MostApps));
+    } else {
+        EXPECT_FALSE(config.IsReady());
+        EXPECT_LT(huge.peakMb, ordinary.peakMb + MemoryRoomMb);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, HugeAnswers,
+                         testing::ValuesIn(Flood::HugeAnswers().begin(), Flood::HugeAnswers().end()),
+                         [](const auto& answer) { return std::string(answer.param.name); });
 
 }
 }

@@ -412,11 +412,11 @@ TEST_F(Promotion, AnAnswerThatIsOffOrListsNoSuchGameIsVoid)
     Config& config = CPNSData::Instance().config;
     for (const char* members :
          {R"("status": "off")", R"("list": [2])", R"("reclist": [-1])", R"("list": ["0"])", R"("list": [1e99])"}) {
-        config.Parse(Answer(fmt::format(R"("games": {}, {})", AppList(2), members)));
+        ReadConfig(Answer(fmt::format(R"("games": {}, {})", AppList(2), members)));
         EXPECT_FALSE(config.IsReady()) << members;
     }
 
-    config.Parse(R"({"baseUrl": 7, "rec": [], "hoticon": {}, "games": [5, null], "reclist": [1], "list": "0"})");
+    ReadConfig(R"({"baseUrl": 7, "rec": [], "hoticon": {}, "games": [5, null], "reclist": [1], "list": "0"})");
     OpenDetailPage();
     TapAndSettle(Shown("recdetail/content/newGameItem"));
     EXPECT_THAT(links, IsEmpty());

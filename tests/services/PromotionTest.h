@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
 #include "framework/panels/GUIModule.h"
 #include "platform/CurlWebClient.h"
@@ -26,6 +27,17 @@ protected:
     static Node* OnTitle(const std::string& path)
     {
         return Gui().GetExistedPanel(UIPanelID::Init)->GetNode()->Need(path);
+    }
+
+    /// Takes an answer of the cross-promotion feed as the game does, but on this thread and at once.
+    static void ReadConfig(std::string_view text)
+    {
+        Feeds::Warnings warnings;
+        std::optional<Config::ConfigData> read = Config::Read(Data::Parse(text), warnings);
+        for (const std::string& warning : warnings)
+            Log::Warning("{}", warning);
+        if (read)
+            CPNSData::Instance().config.Take(std::move(*read));
     }
 
     void TapAndSettle(const Node* node)

@@ -52,6 +52,17 @@ TEST_F(SettingsPages, TheGearOpensAndClosesTheMenuAndSoDoesAPressOutside)
     EXPECT_FALSE(MenuIsOpen());
 }
 
+TEST_F(SettingsPages, WithTheDefaultsATapThatTheAnalyticsCountsWarnsOfNothing)
+{
+    Reboot();
+    ProvideStandIns("", false, [] { return false; });
+    RunToTitle();
+    warnings.clear();
+    TapGear();
+    EXPECT_TRUE(MenuIsOpen());
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
 TEST_F(SettingsPages, EntriesShowOnlyWhenTheyLeadSomewhere)
 {
     RunToTitle();

@@ -16,6 +16,41 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+/// The same text, over and over, with commas between.
+std::string Repeated(std::string_view entry, std::size_t times)
+{
+    std::string list;
+    list.reserve(times * (entry.size() + 1));
+    for (std::size_t i = 0; i < times; ++i)
+        (list += i ? "," : "") += entry;
+    return list;
+}
+
+/// The most that the web client takes.
+constexpr std::size_t LargestWebAnswer = 32 << 20;
+
+/// A game of no fields, and a list of indexes that each name it.
+std::string IndexesOfOneGame(std::size_t indexes)
+{
+    return fmt::format(R"({{"games": [{{}}], "reclist": [{}], "list": [0]}})", Repeated("0", indexes));
+}
+
+constexpr HugeAnswer Answers[] = {
+    {"EmptyGamesOf32MiB",
+     [] {
+         return fmt::format(R"({{"games": [{}], "reclist": [0], "list": [0]}})",
+                            Repeated("{}", (LargestWebAnswer - 64) / 3));
+     },
+     false},
+    {"TwelveMillionIndexes", [] { return IndexesOfOneGame(12'000'000); }, false},
+    {"TwoMillionIndexes", [] { return IndexesOfOneGame(2'000'000); }, true},
+};
+
+}
+
+std::span<const HugeAnswer> HugeAnswers()
+{
+    return Answers;
 }
 
 std::string Png(int side)

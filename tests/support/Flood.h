@@ -2,6 +2,8 @@
 
 #include "support/LoopbackServer.h"
 
+#include <ostream>
+#include <span>
 #include <string>
 
 /// A feed that floods the promotion pages with icons, and the data folder that such a flood leaves, for the tests and
@@ -18,5 +20,19 @@ void Serve(LoopbackServer& server, const std::string& folder, int apps, const st
 /// data folder.
 void WriteOlderCache(const std::string& dataFolder, const std::string& host, const std::string& folder, int icons,
                      const std::string& png);
+
+/// An answer of the cross-promotion feed that a hostile server might send, no larger than the web client takes, of
+/// which the pages would keep as much as of a short feed.
+struct HugeAnswer {
+    /// Like "TwoMillionIndexes".
+    const char* name;
+    std::string (*body)();
+    /// It is no larger than a feed may be, and names only games that it has.
+    bool taken;
+};
+/// 32 MiB of empty games, a list of 12 million indexes, and one of 2 million that fits in a feed.
+std::span<const HugeAnswer> HugeAnswers();
+/// For the tests' names.
+void PrintTo(const HugeAnswer& answer, std::ostream* out);
 
 }

@@ -16,11 +16,18 @@ struct LoopbackServer::State {
         std::unique_lock guard(lock);
         requests.push_back({request.path, {request.params.begin(), request.params.end()}});
         released.wait(guard, [&] { return stalled.empty() || !request.path.starts_with(stalled); });
-        const Reply reply = replies.contains(request.path) ? replies[request.path] : Reply{.status = 404};
-        response.status = reply.status;
-        response.body = reply.body;
-        if (!reply.location.empty())
-            response.set_header("Location", reply.location);
+        static const auto missing = std::make_shared<const Reply>(Reply{.status = 404});
+        const auto reply = replies.contains(request.path) ? replies[request.path] : missing;
+        response.status = reply->status;
+        // Sent from the one copy, so that a huge answer costs the test's memory nothing while it is sent. The server
+        // never ends a reply of no bytes that is sent so.
+        if (!reply->body.empty())
+            response.set_content_provider(reply->body.size(), "application/octet-stream",
+                                          [reply](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                              return sink.write(reply->body.data() + offset, length);
+                                          });
+        if (!reply->location.empty())
+            response.set_header("Location", reply->location);
     }
 
     httplib::Server server;
@@ -29,7 +36,7 @@ struct LoopbackServer::State {
     std::mutex lock;
     std::condition_variable released;
     std::string stalled;
-    std::map<std::string, Reply> replies;
+    std::map<std::string, std::shared_ptr<const Reply>> replies;
     std::vector<Request> requests;
 };
 
@@ -58,7 +65,7 @@ std::string LoopbackServer::Host() const
 void LoopbackServer::Serve(const std::string& path, Reply reply)
 {
     const std::lock_guard guard(state->lock);
-    state->replies[path] = std::move(reply);
+    state->replies[path] = std::make_shared<const Reply>(std::move(reply));
 }
 
 void LoopbackServer::Stall(const std::string& prefix)

@@ -9,6 +9,7 @@
 #include "playtest/Report.h"
 #include "services/promotion/CPNSData.h"
 #include "services/promotion/LoadingCpManager.h"
+#include "support/Flood.h"
 
 #include <fmt/core.h>
 
@@ -28,8 +29,9 @@ constexpr float SettlingSeconds = 8, MeasuredSeconds = 5;
 constexpr double StepShare = 1.25, DrawingShare = 1.25, MemorySlackMb = 60;
 
 struct FeedFigures {
-    /// The longest step from the title's first to the end of the settling, while the feeds were read and shown.
-    double longestFillingMs = 0;
+    /// The longest step from the title's first to the end of the settling, while the feeds were read and shown; and
+    /// the longest from the first step on, since a short answer may be read before the title.
+    double longestFillingMs = 0, longestMs = 0;
     double stepP50 = 0, stepP99 = 0, drawingP50 = 0, peakMb = 0;
     std::size_t activeNodes = 0;
 };
@@ -81,11 +83,14 @@ std::size_t ActiveNodes(const Node* node)
     return count;
 }
 
-/// Starts the game with the feeds of that length, lets the title's pages fill, and measures it drawing them.
-FeedFigures MeasureTitle(int games)
+/// Starts the game with the feeds of that length, or with that answer in place of the cross-promotion feed, lets the
+/// title's pages fill, and measures it drawing them.
+FeedFigures MeasureTitle(int games, const Flood::HugeAnswer* answer = nullptr)
 {
     TemporaryFolder served, data;
     WriteFeeds(served.Path(), games);
+    if (answer)
+        Files::Write(served.Path() + "/cpv2/config", answer->body());
     const playtest::FolderServer server(served.Path(), BENCH_RESOURCES);
     const std::string settings = data.Path() + "/settings.json";
     Files::Write(settings, server.Fill(R"({"applicationId": "org.example.confetti", "crossPromotionHost": "$host", )"
@@ -93,15 +98,19 @@ FeedFigures MeasureTitle(int games)
 
     const std::unique_ptr<playtest::Stage> started = StartOnTitle(data.Path(), settings);
     playtest::Stage& stage = *started;
-    stage.TakeTimings();
-    if (!stage.WaitFor([] { return CPNSData::Instance().config.IsReady() && LoadingCpManager::Instance().Ready(); }))
+    const std::vector<double> starting = stage.TakeTimings().stepMs;
+    // Such an answer may well be refused.
+    if (!stage.WaitFor([answer] {
+            return (answer || CPNSData::Instance().config.IsReady()) && LoadingCpManager::Instance().Ready();
+        }))
         throw std::runtime_error("the feeds did not come");
     stage.Wait(SettlingSeconds);
     const std::vector<double> filling = stage.TakeTimings().stepMs;
     stage.Wait(MeasuredSeconds);
     const playtest::Timings timings = stage.TakeTimings();
 
-    FeedFigures figures{Percentile(filling, 100), Percentile(timings.stepMs, 50), Percentile(timings.stepMs, 99),
+    FeedFigures figures{Percentile(filling, 100),       std::max(Percentile(starting, 100), Percentile(filling, 100)),
+                        Percentile(timings.stepMs, 50), Percentile(timings.stepMs, 99),
                         Percentile(timings.drawMs, 50), playtest::TakePeakResidentMb()};
     for (const Node* root : World::Get().Roots())
         if (root->ActiveSelf())
@@ -140,6 +149,23 @@ void MeasureFeeds()
                 DrawingShare * shortest.drawingP50, "ms");
     PrintFigure(fmt::format("peak memory (the short feeds' + {:.0f})", MemorySlackMb), longest.peakMb,
                 shortest.peakMb + MemorySlackMb, "MB");
+
+    fmt::print(
+        "\nThe same with these answers in place of the cross-promotion feed of {} games, whose longest step from "
+        "the first on took {:.2f} ms:\n",
+        ShortFeed, shortest.longestMs);
+    for (const Flood::HugeAnswer& answer : Flood::HugeAnswers()) {
+        const std::optional<FeedFigures> figures =
+            Apart<FeedFigures>([&answer] { return MeasureTitle(ShortFeed, &answer); });
+        if (!figures) {
+            fmt::print("  {}: could not be measured\n", answer.name);
+            continue;
+        }
+        PrintFigure(fmt::format("{}: longest step (the short feeds' + {:.0f})", answer.name, EnteringLimitMs),
+                    figures->longestMs, shortest.longestMs + EnteringLimitMs, "ms");
+        PrintFigure(fmt::format("{}: peak memory (the short feeds' + {:.0f})", answer.name, MemorySlackMb),
+                    figures->peakMb, shortest.peakMb + MemorySlackMb, "MB");
+    }
 }
 
 }

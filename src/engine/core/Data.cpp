@@ -119,6 +119,11 @@ std::vector<Data> Data::Items() const
     return items;
 }
 
+std::size_t Data::Size() const
+{
+    return IsList() ? value->size() : 0;
+}
+
 std::vector<std::pair<std::string, Data>> Data::Members() const
 {
     std::vector<std::pair<std::string, Data>> members;

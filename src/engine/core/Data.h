@@ -31,6 +31,8 @@ public:
     Data operator[](const char* member) const { return (*this)[std::string_view(member)]; }
     Data operator[](int index) const;
     std::vector<Data> Items() const;
+    /// How many items a list has, without making a reader of each; 0 for what is no list.
+    std::size_t Size() const;
     std::vector<std::pair<std::string, Data>> Members() const;
 
     bool Bool(bool fallback = false) const;

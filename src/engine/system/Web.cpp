@@ -16,9 +16,9 @@ struct Sent {
 
 }
 
-WebRequestPtr Get(std::string url, float timeoutSeconds)
+WebRequestPtr Get(std::string url, float timeoutSeconds, std::size_t mostBytes)
 {
-    const auto request = std::make_shared<WebRequest>(WebRequest{std::move(url), timeoutSeconds});
+    const auto request = std::make_shared<WebRequest>(WebRequest{std::move(url), timeoutSeconds, mostBytes});
     if (auto* client = Engine::Find<IWebClient>()) {
         client->Send(request);
         Engine::System<Sent>().requests.push_back(request);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Routine.h"
 
+#include <limits>
 #include <string>
 
 namespace confetti {
@@ -10,6 +11,8 @@ namespace confetti {
 struct WebRequest {
     std::string url;
     float timeoutSeconds = 15;
+    /// A longer answer fails as it arrives, before the rest is fetched. No client takes more than its own limit.
+    std::size_t mostBytes = std::numeric_limits<std::size_t>::max();
 
     bool isDone = false;
     /// Empty on success. Any status but 2xx is a failure, and leaves no body.
@@ -38,7 +41,8 @@ public:
 namespace Web {
 
 /// Without a client the request has failed already.
-WebRequestPtr Get(std::string url, float timeoutSeconds = 15);
+WebRequestPtr Get(std::string url, float timeoutSeconds = 15,
+                  std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
 Routine Finished(WebRequestPtr request);
 /// Whether a request that is still held waits for its answer.
 bool AnyUnderWay();

@@ -44,8 +44,13 @@ void CPManager::DoInit()
     const std::string& host = Settings::Get().crossPromotionHost;
     const std::string query =
         fmt::format("?id={}&p={}&r={}", Feeds::ApplicationId(), Feeds::Platform(), Feeds::RandomKey());
-    Feeds::Request(this, host, "/cpv2/config" + query,
-                   [](const Data& answer) { CPNSData::Instance().config.Parse(answer); });
+    Feeds::Request(
+        this, host, "/cpv2/config" + query, [](const Data& answer, Feeds::Warnings& warnings) -> Feeds::Taken {
+            std::optional<Config::ConfigData> read = Config::Read(answer, warnings);
+            if (!read)
+                return {};
+            return [read = std::move(*read)]() mutable { CPNSData::Instance().config.Take(std::move(read)); };
+        });
 }
 
 CPManager::IconItem& CPManager::AppendIcon(const std::string& url)
@@ -95,8 +100,6 @@ void CPManager::ShowParentVerify(std::function<void(bool)> onChecked)
 void CPManager::OnLogEvent(const std::string& name) const
 {
     Log::Debug("Log:{}", name);
-    if (!CPNSData::Instance().analyticsListens)
-        Log::Warning("the analytics module has to listen to CPNSData::OnLogEvent");
 }
 
 }

@@ -3,6 +3,8 @@
 #include "framework/Singleton.h"
 #include "services/promotion/Feeds.h"
 
+#include <optional>
+
 namespace confetti {
 
 /// Which of the maker's other apps the start page and the detail page show.
@@ -17,9 +19,11 @@ public:
         std::vector<GameItem> startPageList, detailList;
     };
 
-    /// An answer that is no JSON object, says "off" or lists a game that it lacks changes nothing.
-    void Parse(const Data& answer);
-    void Parse(std::string_view text) { Parse(Data::Parse(text)); }
+    /// What the pages take of an answer, read away from the game's thread: nothing when it is no JSON object, says
+    /// "off" or lists a game that it lacks.
+    static std::optional<ConfigData> Read(const Data& answer, Feeds::Warnings& warnings);
+    /// Asks for the start page's pictures, and tells that the pages have their apps.
+    void Take(ConfigData read);
     bool IsReady() const { return isReady; }
 
     ConfigData config;
@@ -35,10 +39,8 @@ public:
     /// The pages keep their Chinese pictures.
     bool IsZh = false;
     Config config;
-    /// The names of the analytics events that the pages report.
+    /// The names of the analytics events that the pages report, which the analytics module listens to from its start.
     Signal<const std::string&> OnLogEvent;
-    /// Until it does, they reach only the log.
-    bool analyticsListens = false;
 };
 
 }

@@ -18,22 +18,36 @@ namespace confetti {
 namespace {
 
 /// Answers are read on a thread of their own: a feed that lists a whole catalogue takes many milliseconds to parse,
-/// which no step should wait for.
+/// walk and free, which no step should wait for.
 struct FeedReader {
     Workers thread{1};
 };
 
-Routine Await(WebRequestPtr request, std::function<void(const Data&)> answered)
+/// What the reader made of an answer.
+struct Read {
+    Feeds::Taken taken;
+    Feeds::Warnings warnings;
+};
+
+Routine Await(WebRequestPtr request, std::function<Feeds::Taken(const Data&, Feeds::Warnings&)> read)
 {
     co_await Web::Finished(request);
     if (!request->Succeeded()) {
         Log::Warning("no answer from {} : {}", request->url, request->error);
         co_return;
     }
-    std::future<Data> reading =
-        Engine::System<FeedReader>().thread.Run([text = std::move(request->body)] { return Data::Parse(text); });
+    std::future<Read> reading =
+        Engine::System<FeedReader>().thread.Run([text = std::move(request->body), read = std::move(read)] {
+            Read made;
+            made.taken = read(Data::Parse(text), made.warnings);
+            return made;
+        });
     co_await Until([&reading] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    answered(reading.get());
+    const Read made = reading.get();
+    for (const std::string& warning : made.warnings)
+        Log::Warning("{}", warning);
+    if (made.taken)
+        made.taken();
 }
 
 }
@@ -50,28 +64,29 @@ GameItem GameItem::Read(const Data& entry, const std::string& baseUrl)
 }
 
 std::vector<GameItem> GameItem::ReadFirst(const Data& entries, const std::string& baseUrl, std::size_t most,
-                                          std::string_view list)
+                                          std::string_view list, Feeds::Warnings& warnings)
 {
-    const std::vector<Data> all = entries.Items();
-    Feeds::NoteLeftOut(list, all.size(), most);
+    const std::size_t listed = entries.Size();
+    Feeds::NoteLeftOut(list, listed, most, warnings);
     std::vector<GameItem> items;
-    for (std::size_t i = 0; i < std::min(most, all.size()); ++i)
-        items.push_back(Read(all[i], baseUrl));
+    for (std::size_t i = 0; i < std::min(most, listed); ++i)
+        items.push_back(Read(entries[static_cast<int>(i)], baseUrl));
     return items;
 }
 
-void Feeds::NoteLeftOut(std::string_view list, std::size_t listed, std::size_t most)
+void Feeds::NoteLeftOut(std::string_view list, std::size_t listed, std::size_t most, Warnings& warnings)
 {
     if (listed > most)
-        Log::Warning("{} has {} entries; the page takes the first {} and leaves out {}", list, listed, most,
-                     listed - most);
+        warnings.push_back(fmt::format("{} has {} entries; the page takes the first {} and leaves out {}", list, listed,
+                                       most, listed - most));
 }
 
 void Feeds::Request(const Object* owner, const std::string& host, const std::string& pathAndQuery,
-                    std::function<void(const Data&)> answered)
+                    std::function<Taken(const Data&, Warnings&)> read)
 {
     if (!host.empty())
-        StartRoutine(owner, Await(Web::Get(host + pathAndQuery), std::move(answered)));
+        StartRoutine(owner,
+                     Await(Web::Get(host + pathAndQuery, WebRequest().timeoutSeconds, LargestAnswer), std::move(read)));
 }
 
 Routine Feeds::FetchPicture(std::string url, OutsidePicture& picture, OutsidePicture::Remake remake)

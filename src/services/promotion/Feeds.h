@@ -9,13 +9,18 @@ namespace confetti {
 /// Asks for the feeds that start-up needs. Nothing waits for them.
 void StartPromotionFeeds();
 
+namespace Feeds {
+/// What the reading of an answer, away from the game's thread, has to warn of. It is said on the game's thread.
+using Warnings = std::vector<std::string>;
+}
+
 /// A promoted app, as every feed describes it.
 struct GameItem {
     /// Feeds give an icon's address relative to their base.
     static GameItem Read(const Data& entry, const std::string& baseUrl);
     /// The first `most` of them, in order, as a page takes no more than it can show; see Feeds::NoteLeftOut.
     static std::vector<GameItem> ReadFirst(const Data& entries, const std::string& baseUrl, std::size_t most,
-                                           std::string_view list);
+                                           std::string_view list, Feeds::Warnings& warnings);
 
     std::string icon, link;
 
@@ -25,10 +30,21 @@ struct GameItem {
 /// What the promotion feeds have in common. Trouble with a server is a warning, and is not tried again.
 namespace Feeds {
 
-/// Calls `answered` with the answer, read as JSON away from the game's thread, in a later step; null when it is no
-/// JSON at all. Nothing is called when the request fails or the owner is gone. Without a host nothing is asked.
+/// The most bytes that a feed's answer may have, since the whole of it is parsed, at about 25 times its size; a longer
+/// one is refused as it arrives. A cross-promotion feed of a maker's whole catalogue of 20,000 games, with both its
+/// lists naming all of them, takes about 1.7 MB.
+constexpr std::size_t LargestAnswer = 4 << 20;
+
+/// What an answer comes to in the game, done on the game's thread; empty for nothing.
+using Taken = std::function<void()>;
+
+/// Asks for a feed. `read` gets the answer, read as JSON, on the feeds' own thread, where the whole of it is walked
+/// and let go, so it keeps only what the pages take and touches nothing of the game's; what it returns is done on
+/// the game's thread a step or so later. The answer is null when it is no JSON at all. Nothing is called when the
+/// request fails, when the answer is larger than LargestAnswer, or when the owner is gone. Without a host nothing is
+/// asked.
 void Request(const Object* owner, const std::string& host, const std::string& pathAndQuery,
-             std::function<void(const Data&)> answered);
+             std::function<Taken(const Data& answer, Warnings& warnings)> read);
 
 /// The most that any page draws a promotion picture at, in logical pixels a side (the detail page's tiles). A larger
 /// one is made this small as it arrives, so a feed of huge pictures holds no more than one of small ones.
@@ -42,7 +58,7 @@ Routine FetchPicture(std::string url, SpritePtr& picture);
 /// A page takes no more of a feed's list than it can show or scroll through, however long the list is, so that a
 /// server that lists its whole catalogue costs what a short list does. Says once, naming the list, how many of its
 /// `listed` entries a page that takes `most` leaves out.
-void NoteLeftOut(std::string_view list, std::size_t listed, std::size_t most);
+void NoteLeftOut(std::string_view list, std::size_t listed, std::size_t most, Warnings& warnings);
 
 /// Values for a query: who asks, and a number from 0 to 1 that keeps proxies from answering.
 std::string ApplicationId();

@@ -13,15 +13,18 @@ void LoadingCpManager::DoInit()
     const std::string query =
         fmt::format("?id={}&p={}&_cache={}", Feeds::ApplicationId(), Feeds::Platform(), Feeds::RandomKey());
     Feeds::Request(this, Settings::Get().loadingPromotionHost, "/loadingcp/config" + query,
-                   [this](const Data& answer) { Parse(answer); });
+                   [this](const Data& answer, Feeds::Warnings& warnings) -> Feeds::Taken {
+                       if (!answer.IsMap())
+                           return {};
+                       return [this, read = GameItem::ReadFirst(answer["games"], answer["baseUrl"].String(),
+                                                                LoadingCP::Places, "the loading feed's \"games\"",
+                                                                warnings)]() mutable { Take(std::move(read)); };
+                   });
 }
 
-void LoadingCpManager::Parse(const Data& answer)
+void LoadingCpManager::Take(std::vector<LoadingCPDataItem> read)
 {
-    if (!answer.IsMap())
-        return;
-    list = GameItem::ReadFirst(answer["games"], answer["baseUrl"].String(), LoadingCP::Places,
-                               "the loading feed's \"games\"");
+    list = std::move(read);
     HoldShownIcons();
     ready = true;
     OnReady();

@@ -19,7 +19,7 @@ public:
     Signal<> OnReady;
 
 private:
-    void Parse(const Data& answer);
+    void Take(std::vector<LoadingCPDataItem> read);
     void HoldShownIcons();
 
     bool ready = false;

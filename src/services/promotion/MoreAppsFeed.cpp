@@ -22,14 +22,17 @@ void MoreAppsFeed::Request(const Object* owner, const std::string& cacheKey, std
 {
     const std::string query =
         fmt::format("?app_id={}&platform={}&_cache={}", Feeds::ApplicationId(), Feeds::Platform(), cacheKey);
-    Feeds::Request(owner, Settings::Get().moreAppsHost, "/appinfo/getVrellInfo/" + query,
-                   [answered = std::move(answered)](const Data& answer) {
-                       const std::string baseUrl = answer["baseUrl"].String();
-                       if (answer.IsMap())
-                           answered(
-                               {GameItem::ReadFirst(answer["apps"], baseUrl, MostApps, "the more-apps feed's \"apps\""),
-                                baseUrl + answer["more"].String()});
-                   });
+    Feeds::Request(
+        owner, Settings::Get().moreAppsHost, "/appinfo/getVrellInfo/" + query,
+        [answered = std::move(answered)](const Data& answer, Feeds::Warnings& warnings) mutable -> Feeds::Taken {
+            if (!answer.IsMap())
+                return {};
+            const std::string baseUrl = answer["baseUrl"].String();
+            return [answered = std::move(answered),
+                    feed = MoreAppsFeed{GameItem::ReadFirst(answer["apps"], baseUrl, MostApps,
+                                                            "the more-apps feed's \"apps\"", warnings),
+                                        baseUrl + answer["more"].String()}] { answered(feed); };
+        });
 }
 
 bool IsPad()

@@ -54,7 +54,7 @@ std::vector<std::string> PromoBrandInfo::Get() const
     return keys;
 }
 
-PromoLoadingData PromoLoadingData::Parse(const Data& data)
+PromoLoadingData PromoLoadingData::Parse(const Data& data, const std::string& ownId)
 {
     PromoLoadingData loading;
     std::optional<std::string> ownKey;
@@ -66,7 +66,7 @@ PromoLoadingData PromoLoadingData::Parse(const Data& data)
                                      .packageName = parts[Package],
                                      .iconUri = data["base_url"].String() + parts[Key] + ".png",
                                      .link = "market:details?id=" + parts[Package]};
-        if (parts[Package] == Settings::Get().applicationId)
+        if (parts[Package] == ownId)
             ownKey = parts[Key];
     }
     loading.fqx = ReadBrand(data["fqx"], ownKey);
@@ -93,19 +93,25 @@ void PromoIconManager::DoInit()
     const std::string query = fmt::format("?ver=2&app_id={}&platform={}&cache={}", Feeds::ApplicationId(),
                                           Feeds::Platform(), Feeds::RandomKey());
     Feeds::Request(this, Settings::Get().promoIconHost, "/zcp/getVrellInfo" + query,
-                   [this](const Data& answer) { ParseData(answer); });
+                   [this, ownId = Settings::Get().applicationId](const Data& answer, Feeds::Warnings&) -> Feeds::Taken {
+                       if (!answer.IsMap())
+                           return {};
+                       std::vector<PromoItemData> apps;
+                       for (const Data& entry : answer["apps"].Items()) {
+                           const GameItem app = GameItem::Read(entry, answer["baseUrl"].String());
+                           apps.push_back({.name = entry["name"].String(), .iconUri = app.icon, .link = app.link});
+                       }
+                       return [this, apps = std::move(apps),
+                               loading = PromoLoadingData::Parse(answer["loading"], ownId)]() mutable {
+                           Take(std::move(apps), std::move(loading));
+                       };
+                   });
 }
 
-void PromoIconManager::ParseData(const Data& answer)
+void PromoIconManager::Take(std::vector<PromoItemData> readGames, PromoLoadingData readLoading)
 {
-    if (!answer.IsMap())
-        return;
-    games.clear();
-    for (const Data& entry : answer["apps"].Items()) {
-        const GameItem app = GameItem::Read(entry, answer["baseUrl"].String());
-        games.push_back({.name = entry["name"].String(), .iconUri = app.icon, .link = app.link});
-    }
-    loading = PromoLoadingData::Parse(answer["loading"]);
+    games = std::move(readGames);
+    loading = std::move(readLoading);
     ready = true;
     OnReady();
     Log::Debug("成功获取到数据");

@@ -23,7 +23,8 @@ struct PromoBrandInfo {
 
 /// The loading screen's part of the promo-icon feed. The game itself is left out of it.
 struct PromoLoadingData {
-    static PromoLoadingData Parse(const Data& data);
+    /// The app of that id is the game itself.
+    static PromoLoadingData Parse(const Data& data, const std::string& ownId);
 
     /// A place for each slot of both brands; one that no app takes is empty.
     std::vector<std::optional<PromoItemData>> GetLoadingPromo() const;
@@ -36,7 +37,6 @@ struct PromoLoadingData {
 class PromoIconManager final : public Singleton<PromoIconManager> {
 public:
     void DoInit();
-    void ParseData(const Data& answer);
     bool Ready() const { return ready; }
 
     const std::vector<PromoItemData>& GetMoreApps() const { return games; }
@@ -47,6 +47,8 @@ public:
     Signal<const std::string&> AnalyticsListener;
 
 private:
+    void Take(std::vector<PromoItemData> readGames, PromoLoadingData readLoading);
+
     bool ready = false;
     std::vector<PromoItemData> games;
     PromoLoadingData loading;
