@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/promotion/CPManager.h"
-#include "services/promotion/IconFiles.h"
+#include "support/CacheProbe.h"
 #include "services/promotion/LoadingCpManager.h"
 #include "services/promotion/MoreApp.h"
 #include "services/promotion/MyMoreApp.h"
@@ -119,7 +119,7 @@ protected:
     void Fetch(const std::string& url)
     {
         const auto& item = CPManager::Instance().AppendIcon(url);
-        ASSERT_TRUE(StepUntil([&item] { return item.IsReady(); }));
+        ASSERT_TRUE(StepUntil([&item] { return item.HasArrived(); }));
     }
 
     static bool IsCached(const std::string& url)
@@ -309,7 +309,7 @@ TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
 
     // Past 8 MB of files, an icon is shown without being kept while the others are this run's own.
     const auto files = [this] {
-        IconFiles::Settle();
+        CacheProbe::SettleIconFiles();
         return std::distance(std::filesystem::directory_iterator(dataFolder.path + "/promos/icons"), {});
     };
     for (int i = 0; i < 10; ++i)
@@ -333,7 +333,7 @@ TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
     for (int i = 0; i < 2; ++i)
         server.Serve(fmt::format("/large/{}", i), {Png(400, 400, 0)});
     fetchAll("large", 2);
-    EXPECT_EQ(LocalFileManager::Instance().HeldBytes(), 0u);
+    EXPECT_EQ(CacheProbe::HeldBytes(), 0u);
     const auto requests = server.Requests().size();
     SpritePtr first, again;
     CPManager::Instance().AppendIcon(address("large", 0)).WhenReady(&engine, [&first](SpritePtr icon) {
@@ -341,7 +341,7 @@ TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
     });
     ASSERT_TRUE(StepUntil([&first] { return first != nullptr; }));
     EXPECT_EQ(first->size, Vec2(320, 320));
-    EXPECT_EQ(LocalFileManager::Instance().HeldBytes(), 4u * 320 * 320);
+    EXPECT_EQ(CacheProbe::HeldBytes(), 4u * 320 * 320);
     LocalFileManager::Instance().Get(address("large", 0)).GetIcon(&engine, [&again](SpritePtr icon) { again = icon; });
     EXPECT_EQ(again, first);
     EXPECT_EQ(server.Requests().size(), requests);
@@ -375,7 +375,7 @@ TEST_F(Promotion, BadIconsFailFreeTheirPlacesAndAreNotKept)
     Fetch(Icon(0));
     Settle();
     for (const std::string& url : bad)
-        EXPECT_FALSE(CPManager::Instance().AppendIcon(url).IsReady()) << url;
+        EXPECT_FALSE(CPManager::Instance().AppendIcon(url).HasArrived()) << url;
     EXPECT_THAT(Asked("/html"), SizeIs(1));
     EXPECT_THAT(ReadSave("promos/data.dat").value(), SizeIs(42 + Icon(0).size()));
 }

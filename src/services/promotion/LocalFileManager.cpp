@@ -131,12 +131,6 @@ void LocalFileManager::CachedFile::DoLoad()
     StartRoutine(this, Download());
 }
 
-std::size_t LocalFileManager::CachedFile::HeldBytes() const
-{
-    const SpritePtr held = iconSpr.lock();
-    return held ? static_cast<std::size_t>(4 * held->size.x * held->size.y) : 0;
-}
-
 Routine LocalFileManager::CachedFile::Download()
 {
     local = Sha1Hex(remote);
@@ -289,14 +283,6 @@ bool LocalFileManager::MakeRoom(const CachedFile* arriving, std::size_t arriving
     for (const auto entry : going)
         Forget(entry);
     return true;
-}
-
-std::size_t LocalFileManager::HeldBytes() const
-{
-    std::size_t bytes = 0;
-    for (const CachedFile& entry : cachedFiles)
-        bytes += entry.HeldBytes();
-    return bytes;
 }
 
 void LocalFileManager::Forget(std::list<CachedFile>::iterator entry)

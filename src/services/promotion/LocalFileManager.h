@@ -10,6 +10,8 @@
 
 namespace confetti {
 
+struct CacheProbe;
+
 /// Keeps downloaded icons in the data folder, so that each is fetched only once.
 ///
 /// An icon's file is named by the SHA-1 of its address. The index is a plain run of records, each the file's name and
@@ -30,9 +32,10 @@ public:
     static constexpr std::size_t MOST_ICONS = 48;
     /// What their files may take up on the disk, together.
     static constexpr std::size_t MOST_FILE_BYTES = 8 << 20;
-    /// What the pages may hold of the pictures decoded, together. The cache holds none itself: a picture is held
-    /// by what shows it, is let go when nothing does, and is decoded again from its file when it is next asked for.
-    /// The pages hold only what they show and a little around it, which stays within this whatever the feed.
+    /// About what the pages hold of the pictures decoded, together, however long the feed. Nothing here enforces it:
+    /// the cache holds no picture itself, for a picture is held by what shows it, is let go when nothing does, and is
+    /// decoded again from its file when it is next asked for. What bounds it is that each page holds only the icons
+    /// that it shows and a little around them, each no larger than Feeds::LargestPictureSide a side.
     static constexpr std::size_t MOST_HELD_BYTES = 16 << 20;
 
     /// A failed download goes back to NOT_START.
@@ -49,13 +52,13 @@ public:
 
     private:
         friend class LocalFileManager;
+        friend struct confetti::CacheProbe;
 
         Routine Download();
         /// A file that cannot be decoded any more is fetched again.
         Routine ReadFile();
         void Arrived(SpritePtr icon);
         bool IsBusy() const { return state == IconState::LOADING || reading.IsRunning(); }
-        std::size_t HeldBytes() const;
 
         std::string remote, local;
         /// The picture while anything holds it.
@@ -76,10 +79,10 @@ public:
     void DoInit();
     /// The entry of that address, which is made if it is new.
     CachedFile& Get(const std::string& remote);
-    /// What the pictures of the icons take up decoded, of those that anything holds.
-    std::size_t HeldBytes() const;
 
 private:
+    friend struct CacheProbe;
+
     /// It becomes the last to be let go.
     void Shown(CachedFile& entry);
     /// Whether the arriving icon's file fits within the bounds, letting go of icons kept from before to make room.
