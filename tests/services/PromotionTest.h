@@ -5,6 +5,7 @@
 #include "platform/CurlWebClient.h"
 #include "services/StandInTest.h"
 #include "services/promotion/CPNSData.h"
+#include "support/CacheProbe.h"
 #include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +27,14 @@ protected:
     static Node* OnTitle(const std::string& path)
     {
         return Gui().GetExistedPanel(UIPanelID::Init)->GetNode()->Need(path);
+    }
+
+    /// Lets the icons' files reach the disk, and then the index that names them: a quit does not wait for them.
+    void SettleCache()
+    {
+        CacheProbe::SettleIconFiles();
+        Step();
+        CacheProbe::SettleIconFiles();
     }
 
     void TapAndSettle(const Node* node)

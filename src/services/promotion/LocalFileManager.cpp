@@ -93,9 +93,15 @@ std::optional<std::size_t> LooksLikeAnIcon(const std::string& local)
     return size;
 }
 
-/// A file is kept as it came only if a start can judge it from its first bytes, which must give the size that the
-/// decoder found, and if it holds the picture the pages draw and little besides. Any other is kept as a PNG file of
-/// the picture as it is now.
+/// An icon from outside is kept as a PNG file that the game makes of its pixels, whatever it came as: a file as it
+/// came may ask for far more work than its size and header tell, at every start that shows it.
+bool FromOutside(std::string_view, ImageHeader, const Pixels&)
+{
+    return true;
+}
+
+/// A file that an older game kept as it came is made again unless a start can judge it from its first bytes, which
+/// must give the size that the decoder found, and it holds the picture the pages draw and little besides.
 bool NeedsRemaking(std::string_view file, ImageHeader frame, const Pixels& pixels)
 {
     const ImageHeader picture{pixels.width, pixels.height};
@@ -135,7 +141,7 @@ Routine LocalFileManager::CachedFile::Download()
 {
     local = Sha1Hex(remote);
     OutsidePicture picture;
-    co_await Feeds::FetchPicture(remote, picture, &NeedsRemaking);
+    co_await Feeds::FetchPicture(remote, picture, &FromOutside);
     if (!picture.sprite) {
         state = IconState::NOT_START;
         OnLoaded();

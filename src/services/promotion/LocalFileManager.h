@@ -22,6 +22,9 @@ struct CacheProbe;
 /// reads the index and looks at the start of each file, an icon is decoded when it is asked for, on a thread of
 /// its own. The cache keeps what it can: to make room it lets go of icons kept from before, those shown longest ago
 /// first, and never of one that this run has asked for.
+///
+/// What it keeps of an icon is a PNG file that the game made of its pixels, never the file as it came, whose cost to
+/// decode a look at it cannot tell.
 class LocalFileManager final : public Singleton<LocalFileManager> {
 public:
     static constexpr const char* FILE = "promos/data.dat";

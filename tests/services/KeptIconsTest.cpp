@@ -1,0 +1,140 @@
+#include "platform/ImageFiles.h"
+#include "services/PromotionTest.h"
+#include "services/promotion/CPManager.h"
+#include "services/promotion/Feeds.h"
+
+#include <openssl/sha.h>
+#include <zlib.h>
+
+#include <fmt/core.h>
+
+namespace confetti {
+namespace {
+
+using namespace std::string_literals;
+
+std::string Bytes32(std::size_t value)
+{
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+std::string PngChunk(const std::string& type, const std::string& data)
+{
+    const std::string body = type + data;
+    return Bytes32(data.size()) + body +
+           Bytes32(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size())));
+}
+
+/// A grey square as another program may write it, whose image data goes on for `past` bytes after its last row.
+std::string GreyPng(int side, int level, std::size_t past = 0)
+{
+    std::string rows;
+    for (int row = 0; row < side; ++row)
+        rows += '\0' + std::string(std::size_t{4} * side, '\x80');
+    rows.append(past, '\0');
+    uLongf size = compressBound(rows.size());
+    std::string data(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(data.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), rows.size(),
+              level);
+    data.resize(size);
+    const std::string header = Bytes32(side) + Bytes32(side) + "\x08\x06\0\0\0"s;
+    return "\x89PNG\r\n\x1a\n"s + PngChunk("IHDR", header) + PngChunk("IDAT", data) + PngChunk("IEND", "");
+}
+
+/// The name of an icon's file in the cache.
+std::string FileName(const std::string& address)
+{
+    unsigned char digest[SHA_DIGEST_LENGTH];
+    SHA1(reinterpret_cast<const unsigned char*>(address.data()), address.size(), digest);
+    std::string hex;
+    for (const unsigned char byte : digest)
+        hex += fmt::format("{:02x}", byte);
+    return hex;
+}
+
+class KeptIcons : public PromotionTest {
+protected:
+    void SetUp() override
+    {
+        PromotionTest::SetUp();
+        Engine::Provide(MakeImageDecoder());
+    }
+
+    /// A new start of the game, which has read the cache.
+    void Start()
+    {
+        SetUp();
+        Step();
+    }
+
+    static const ImageDecoder& Decoder() { return *Engine::Find<ImageDecoder>(); }
+
+    std::string Address(const std::string& path) const { return server.Host() + path; }
+
+    std::size_t Asked(const std::string& path) const
+    {
+        return std::ranges::count(server.Requests(), path, &LoopbackServer::Request::path);
+    }
+
+    /// Shows the icon until it arrives or is refused, and then lets go of it. Whether it arrived.
+    bool Show(const std::string& path)
+    {
+        SpritePtr shown;
+        CPManager::Instance().AppendIcon(Address(path)).WhenReady(&engine, [&shown](SpritePtr icon) {
+            shown = std::move(icon);
+        });
+        const auto refused = [this, &path] {
+            return std::ranges::any_of(warnings, [&](const std::string& warning) {
+                return warning.starts_with("could not download file " + Address(path));
+            });
+        };
+        EXPECT_TRUE(StepUntil([&] { return shown || refused(); })) << path;
+        return shown != nullptr;
+    }
+
+    std::optional<std::string> KeptFile(const std::string& path) const
+    {
+        return ReadSave(std::string(LocalFileManager::CACHE_DIR) + FileName(Address(path)));
+    }
+};
+
+TEST_F(KeptIcons, AnIconIsKeptAsAFileThatTheGameMadeOfItsPixelsWhateverItCameAs)
+{
+    const struct {
+        const char* path;
+        std::string png;
+    } cases[] = {
+        {"/plain", GreyPng(Feeds::LargestPictureSide, Z_NO_COMPRESSION)},
+        // Small, and its header and size look like those of any icon, but it takes 32 MB of inflating.
+        {"/runs-on", GreyPng(Feeds::LargestPictureSide, Z_BEST_COMPRESSION, 32 << 20)},
+    };
+    for (const auto& [path, png] : cases) {
+        SCOPED_TRACE(path);
+        server.Serve(path, {png});
+        Start();
+        if (!Show(path)) {
+            // A decoder may refuse it outright; what the cache must never do is keep it as it came.
+            SettleCache();
+            EXPECT_FALSE(KeptFile(path));
+            continue;
+        }
+        SettleCache();
+        const std::string kept = KeptFile(path).value();
+        EXPECT_FALSE(kept == png) << "kept as it came";
+        const OutsidePixels decoded = Decoder().DecodeWithin(kept, Feeds::LargestPictureSide);
+        ASSERT_TRUE(decoded.pixels);
+        EXPECT_EQ(std::vector(decoded.pixels->At(9, 9), decoded.pixels->At(10, 9)),
+                  (std::vector<std::uint8_t>{0x80, 0x80, 0x80, 0x80}));
+        EXPECT_TRUE(Decoder().EncodePng(*decoded.pixels) == kept) << "only the game's own file is that of its pixels";
+
+        // The next start shows it from that file.
+        Start();
+        EXPECT_TRUE(Show(path));
+        EXPECT_EQ(Asked(path), 1u);
+        EXPECT_THAT(warnings, testing::IsEmpty());
+    }
+}
+
+}
+}
