@@ -85,8 +85,8 @@ class IconFlood : public PromotionTest {
 protected:
     void SetUp() override
     {
-        // A quit does not wait for the cache's files; here each start comes after they were written.
-        CacheProbe::SettleIconFiles();
+        // Each start here comes after the cache's files were written.
+        SettleCache();
         PromotionTest::SetUp();
         auto watched = std::make_unique<WatchedDecoder>();
         decoder = watched.get();
@@ -213,8 +213,8 @@ TEST_F(IconFlood, HugeIconsArriveSmallWithoutHoldingUpTheGame)
 
 TEST_F(IconFlood, AnOlderGamesCacheIsReadLightlyAndMadeSmallAsItIsUsed)
 {
-    WriteOlderCache(LocalFileManager::MOST_ICONS + 12);
     SetUp();
+    WriteOlderCache(LocalFileManager::MOST_ICONS + 12);
     RunToTitle();
     Wait(1);
     EXPECT_EQ(decoder->decoded, 0);

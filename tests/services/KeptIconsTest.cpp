@@ -2,16 +2,23 @@
 #include "services/PromotionTest.h"
 #include "services/promotion/CPManager.h"
 #include "services/promotion/Feeds.h"
+#include "support/Flood.h"
+#include <FaultyDisk.h>
 
 #include <openssl/sha.h>
 #include <zlib.h>
 
 #include <fmt/core.h>
 
+#include <cerrno>
+
 namespace confetti {
 namespace {
 
 using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 std::string Bytes32(std::size_t value)
 {
@@ -134,6 +141,39 @@ TEST_F(KeptIcons, AnIconIsKeptAsAFileThatTheGameMadeOfItsPixelsWhateverItCameAs)
         EXPECT_EQ(Asked(path), 1u);
         EXPECT_THAT(warnings, testing::IsEmpty());
     }
+}
+
+TEST_F(KeptIcons, AnIconThatTheDiskRefusesIsFetchedOnceAndHeldForTheRunWithOneWarning)
+{
+    server.Serve("/kept", {Flood::Png(64)});
+    server.Serve("/refused", {Flood::Png(80)});
+    Start();
+    ASSERT_TRUE(Show("/kept"));
+    SettleCache();
+
+    // As on a full disk: the icon's file and the index, which the other icon's showing changes, are not taken.
+    FaultyDisk::FailWrites(FileName(Address("/refused")), ENOSPC);
+    FaultyDisk::FailWrites("data.dat", ENOSPC);
+    for (int show = 0; show < 5; ++show) {
+        ASSERT_TRUE(Show("/refused"));
+        ASSERT_TRUE(Show("/kept"));
+    }
+    SettleCache();
+    FaultyDisk::Mend();
+    EXPECT_EQ(Asked("/refused"), 1u);
+    EXPECT_EQ(Asked("/kept"), 1u);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr(FileName(Address("/refused")))));
+    EXPECT_FALSE(KeptFile("/refused"));
+    EXPECT_THAT(ReadSave(LocalFileManager::FILE).value(), Not(HasSubstr(Address("/refused"))));
+
+    // Once the disk takes files again, the index names what it has, and the icon held is fetched at the next start.
+    ASSERT_TRUE(Show("/kept"));
+    SettleCache();
+    Start();
+    ASSERT_TRUE(Show("/kept"));
+    ASSERT_TRUE(Show("/refused"));
+    EXPECT_EQ(Asked("/kept"), 1u);
+    EXPECT_EQ(Asked("/refused"), 2u);
 }
 
 }

@@ -147,6 +147,7 @@ TEST_F(PicturesFromOutside, ACameraJpegWithMuchBeforeItsFrameIsKeptAndNotFetched
     RunToTitle();
     ASSERT_TRUE(arrives());
 
+    SettleCache();
     SetUp();
     RunToTitle();
     ASSERT_TRUE(arrives());

@@ -5,11 +5,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/promotion/CPManager.h"
-#include "support/CacheProbe.h"
 #include "services/promotion/LoadingCpManager.h"
 #include "services/promotion/MoreApp.h"
 #include "services/promotion/MyMoreApp.h"
 #include "services/promotion/PromoIconManager.h"
+#include "support/CacheProbe.h"
 
 #include <fmt/core.h>
 
@@ -251,6 +251,7 @@ TEST_F(Promotion, TheIndexKeepsItsFormatAndIsReadAsFarAsItIsSound)
     }
 
     Fetch(Icon(5));
+    SettleCache();
     const std::string index = ReadSave("promos/data.dat").value();
     const std::string newName = index.substr(good.size() + 1, 40);
     EXPECT_EQ(index, good + "\x28" + newName + static_cast<char>(Icon(5).size()) + Icon(5));
@@ -292,6 +293,7 @@ TEST_F(Promotion, AKeptIconWhoseFileIsGoneOrDamagedIsFetchedAloneAgain)
             Fetch(Icon(i));
         EXPECT_THAT(iconRequests(), SizeIs(requests + 1)) << damage.icon;
         EXPECT_EQ(iconRequests().back(), fmt::format("/icons/{}", damage.icon));
+        SettleCache();
         EXPECT_EQ(std::ranges::count(ReadSave("promos/data.dat").value(), '\x28'), Kept);
     }
 }
@@ -345,7 +347,7 @@ TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
     LocalFileManager::Instance().Get(address("large", 0)).GetIcon(&engine, [&again](SpritePtr icon) { again = icon; });
     EXPECT_EQ(again, first);
     EXPECT_EQ(server.Requests().size(), requests);
-    Step();
+    SettleCache();
     EXPECT_TRUE(ReadSave("promos/data.dat").value().ends_with(address("large", 0)));
 }
 
@@ -374,6 +376,7 @@ TEST_F(Promotion, BadIconsFailFreeTheirPlacesAndAreNotKept)
 
     Fetch(Icon(0));
     Settle();
+    SettleCache();
     for (const std::string& url : bad)
         EXPECT_FALSE(CPManager::Instance().AppendIcon(url).HasArrived()) << url;
     EXPECT_THAT(Asked("/html"), SizeIs(1));

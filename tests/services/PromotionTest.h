@@ -29,7 +29,8 @@ protected:
         return Gui().GetExistedPanel(UIPanelID::Init)->GetNode()->Need(path);
     }
 
-    /// Lets the icons' files reach the disk, and then the index that names them: a quit does not wait for them.
+    /// Lets the icons' files reach the disk, and then the index that names them once they are there: a quit does not
+    /// wait for them.
     void SettleCache()
     {
         CacheProbe::SettleIconFiles();

@@ -6,20 +6,31 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace confetti {
 
-std::future<void> IconFiles::Later(std::function<std::optional<std::string>()> work)
+void IconFiles::Later(std::function<std::optional<std::string>()> work, std::function<void(bool)> done)
 {
-    return Engine::System<Writer>().thread.Run([&engine = Engine::Get(), work = std::move(work)] {
-        if (std::optional<std::string> failure = work())
-            engine.Post([failure = std::move(*failure)] { Log::Warning("{}", failure); });
+    Engine::System<Writer>().thread.Run([&engine = Engine::Get(), work = std::move(work), done = std::move(done)] {
+        engine.Post([failure = work(), done = std::move(done)] {
+            Writer& writer = Engine::System<Writer>();
+            if (failure && !std::exchange(writer.failing, true))
+                Log::Warning("{}; the icon cache says nothing more of what fails until something succeeds again",
+                             *failure);
+            else if (!failure)
+                writer.failing = false;
+            if (done)
+                done(!failure);
+        });
     });
 }
 
-std::future<void> IconFiles::Write(const std::string& path, std::string bytes)
+void IconFiles::Write(const std::string& path, std::shared_ptr<const std::string> bytes,
+                      std::function<void(bool written)> done)
 {
-    return Later([path, bytes = std::move(bytes)] { return Files::Replace(path, bytes, Files::Durability::Renamed); });
+    Later([path, bytes = std::move(bytes)] { return Files::Replace(path, *bytes, Files::Durability::Renamed); },
+          std::move(done));
 }
 
 void IconFiles::Remove(const std::string& path)

@@ -2,7 +2,8 @@
 
 #include "engine/core/Workers.h"
 
-#include <future>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,11 +19,14 @@ struct CacheProbe;
 /// still queued; the sweep at the next start removes any file that no record names. What is asked is done in turn, so
 /// an index written after an icon's file never names a file that is not there yet, and a file removed after the index
 /// that no longer names it is never missing from an index on the disk.
+///
+/// What fails is a warning in a later step, said once however often it fails again, until something succeeds.
 class IconFiles {
 public:
-    /// Replaces the file through a temporary one, so that it holds the old bytes or the new. It is ready when the file
-    /// is, and holds a broken promise when the game quits first.
-    static std::future<void> Write(const std::string& path, std::string bytes);
+    /// Replaces the file through a temporary one, so that it holds the old bytes or the new. `done` is called in a
+    /// later step, on the game's thread, with whether the file now holds the new bytes; not when the game quits first.
+    static void Write(const std::string& path, std::shared_ptr<const std::string> bytes,
+                      std::function<void(bool written)> done = {});
     static void Remove(const std::string& path);
     /// Removes every file in the folder whose name is not one of these.
     static void KeepOnly(const std::string& folder, std::vector<std::string> names);
@@ -33,11 +37,13 @@ private:
     /// One thread, so that what is asked is done in turn and the last thing done means that all are. Letting it go
     /// finishes the one file under way and drops the rest.
     struct Writer {
+        /// The last thing done failed, and was said.
+        bool failing = false;
         Workers thread{1};
     };
 
-    /// Does the work in its turn; what it says went wrong is a warning in a later step.
-    static std::future<void> Later(std::function<std::optional<std::string>()> work);
+    /// Does the work in its turn, and tells `done` in a later step whether it succeeded.
+    static void Later(std::function<std::optional<std::string>()> work, std::function<void(bool)> done = {});
 };
 
 }

@@ -10,7 +10,6 @@
 
 #include <openssl/sha.h>
 
-#include <chrono>
 #include <filesystem>
 #include <set>
 
@@ -149,10 +148,8 @@ Routine LocalFileManager::CachedFile::Download()
     }
     LocalFileManager& cache = Instance();
     if (cache.MakeRoom(this, picture.file.size())) {
-        fileBytes = picture.file.size();
-        writing = IconFiles::Write(IconFile(local), std::move(picture.file));
+        Keep(std::move(picture.file));
         state = IconState::READY;
-        cache.indexChanged = true;
     } else {
         Log::Debug("the icon cache is full of icons in use, so {} is shown without being kept", remote);
         state = IconState::NOT_START;
@@ -164,26 +161,50 @@ Routine LocalFileManager::CachedFile::Download()
 
 Routine LocalFileManager::CachedFile::ReadFile()
 {
-    // A file still on its way to the disk is read once it is there.
-    while (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        co_await NextFrame();
     OutsidePicture picture;
-    co_await OutsidePicture::DecodeFile(IconFile(local), Feeds::LargestPictureSide, picture, &NeedsRemaking);
-    LocalFileManager& cache = Instance();
+    // A file not yet on the disk is one that the game made.
+    if (unwritten)
+        co_await OutsidePicture::Decode(*unwritten, Feeds::LargestPictureSide, picture);
+    else
+        co_await OutsidePicture::DecodeFile(IconFile(local), Feeds::LargestPictureSide, picture, &NeedsRemaking);
     if (!picture.sprite) {
         Log::Warning("the kept icon of {} cannot be read, and is fetched again", remote);
         fileBytes = 0;
-        cache.indexChanged = true;
+        unwritten.reset();
+        named = false;
+        Instance().indexChanged = true;
         state = IconState::LOADING;
         DownloadManager::Instance().Add(this);
         co_return;
     }
     // One kept by an older game may be larger than the pages draw it, or hold much besides.
-    if (picture.remade) {
-        fileBytes = picture.file.size();
-        writing = IconFiles::Write(IconFile(local), std::move(picture.file));
-    }
+    if (picture.remade)
+        Keep(std::move(picture.file));
     Arrived(std::move(picture.sprite));
+}
+
+void LocalFileManager::CachedFile::Keep(std::string file)
+{
+    fileBytes = file.size();
+    unwritten = std::make_shared<const std::string>(std::move(file));
+    IconFiles::Write(IconFile(local), unwritten, [entry = Ref(this), file = unwritten](bool written) {
+        if (entry)
+            entry->Written(file, written);
+    });
+}
+
+void LocalFileManager::CachedFile::Written(const std::shared_ptr<const std::string>& file, bool written)
+{
+    // A later write of it answers for itself.
+    if (file != unwritten)
+        return;
+    if (!written) {
+        Log::Debug("the disk did not take the icon of {}, which is held for this run", remote);
+        return;
+    }
+    unwritten.reset();
+    if (!std::exchange(named, true))
+        Instance().indexChanged = true;
 }
 
 void LocalFileManager::CachedFile::Arrived(SpritePtr icon)
@@ -236,6 +257,7 @@ void LocalFileManager::DoInit()
         entry.local = record.local;
         entry.fileBytes = *size;
         entry.state = IconState::READY;
+        entry.named = true;
     }
     MakeRoom();
     // Files that no record names any more, such as those let go here or by a game that died before its index was
@@ -261,7 +283,7 @@ void LocalFileManager::Shown(CachedFile& entry)
     if (std::next(place) == cachedFiles.end())
         return;
     cachedFiles.splice(cachedFiles.end(), cachedFiles, place);
-    indexChanged = indexChanged || entry.state == IconState::READY;
+    indexChanged = indexChanged || entry.named;
 }
 
 bool LocalFileManager::MakeRoom(const CachedFile* arriving, std::size_t arrivingBytes)
@@ -315,13 +337,13 @@ void LocalFileManager::WriteIndex()
     std::string index;
     std::set<std::string> named;
     for (const CachedFile& entry : cachedFiles) {
-        if (entry.state == IconState::READY && entry.fileBytes > 0) {
+        if (entry.state == IconState::READY && entry.named) {
             AppendText(index, entry.local);
             AppendText(index, entry.remote);
             named.insert(entry.local);
         }
     }
-    IconFiles::Write(InDataFolder(FILE), std::move(index));
+    IconFiles::Write(InDataFolder(FILE), std::make_shared<const std::string>(std::move(index)));
     // Only once no index on the disk names them, and unless the same address came back since.
     for (const std::string& local : std::exchange(unnamed, {}))
         if (!named.contains(local))

@@ -4,7 +4,6 @@
 #include "engine/render/Sprite.h"
 #include "services/promotion/DownloadManager.h"
 
-#include <future>
 #include <list>
 #include <map>
 
@@ -24,7 +23,8 @@ struct CacheProbe;
 /// first, and never of one that this run has asked for.
 ///
 /// What it keeps of an icon is a PNG file that the game made of its pixels, never the file as it came, whose cost to
-/// decode a look at it cannot tell.
+/// decode a look at it cannot tell. The index names a file only once it is on the disk; an icon that the disk did not
+/// take is held in memory for the run, within the same bounds, and not fetched again.
 class LocalFileManager final : public Singleton<LocalFileManager> {
 public:
     static constexpr const char* FILE = "promos/data.dat";
@@ -33,7 +33,7 @@ public:
     /// Icons kept, with their files; more than the pages of any feed show. Once the cache is full of icons that this
     /// run asked for, more are shown without being kept.
     static constexpr std::size_t MOST_ICONS = 48;
-    /// What their files may take up on the disk, together.
+    /// What their files may take up together: on the disk, or in memory for those that the disk has not taken.
     static constexpr std::size_t MOST_FILE_BYTES = 8 << 20;
     /// About what the pages hold of the pictures decoded, together, however long the feed. Nothing here enforces it:
     /// the cache holds no picture itself, for a picture is held by what shows it, is let go when nothing does, and is
@@ -60,6 +60,9 @@ public:
         Routine Download();
         /// A file that cannot be decoded any more is fetched again.
         Routine ReadFile();
+        /// Keeps this file of it, which goes to the disk in a later step.
+        void Keep(std::string file);
+        void Written(const std::shared_ptr<const std::string>& file, bool written);
         void Arrived(SpritePtr icon);
         bool IsBusy() const { return state == IconState::LOADING || reading.IsRunning(); }
 
@@ -67,12 +70,14 @@ public:
         /// The picture while anything holds it.
         std::weak_ptr<const Sprite> iconSpr;
         std::size_t fileBytes = 0;
+        /// Its file's bytes until the disk has them, and for the rest of the run if the disk did not take them.
+        std::shared_ptr<const std::string> unwritten;
         IconState state = IconState::NOT_START;
+        /// The index names its file, which was on the disk at the start or has been written since.
+        bool named = false;
         /// This run has asked for it, so it is not let go to make room for another.
         bool used = false;
         RoutineHandle reading;
-        /// The file's write, until it is on the disk.
-        std::future<void> writing;
         Signal<SpritePtr> listeners;
     };
 
