@@ -214,6 +214,7 @@ TEST_F(IconFlood, HugeIconsArriveSmallWithoutHoldingUpTheGame)
 TEST_F(IconFlood, AnOlderGamesCacheIsReadLightlyAndMadeSmallAsItIsUsed)
 {
     SetUp();
+    KeepIcons();
     WriteOlderCache(LocalFileManager::MOST_ICONS + 12);
     RunToTitle();
     Wait(1);

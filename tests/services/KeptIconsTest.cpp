@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace confetti {
 namespace {
@@ -68,10 +69,11 @@ protected:
         Engine::Provide(MakeImageDecoder());
     }
 
-    /// A new start of the game, which has read the cache.
+    /// A new start of the game, with a host for the pages that show kept icons, which has read the cache.
     void Start()
     {
         SetUp();
+        KeepIcons();
         Step();
     }
 
@@ -174,6 +176,35 @@ TEST_F(KeptIcons, AnIconThatTheDiskRefusesIsFetchedOnceAndHeldForTheRunWithOneWa
     ASSERT_TRUE(Show("/refused"));
     EXPECT_EQ(Asked("/kept"), 1u);
     EXPECT_EQ(Asked("/refused"), 2u);
+}
+
+TEST_F(KeptIcons, AStartWithoutAHostForThePagesThatShowThemRemovesTheFolder)
+{
+    server.Serve("/icon", {Flood::Png(64)});
+    const struct {
+        const char* name;
+        std::string Settings::*host;
+        bool kept;
+    } cases[] = {{"crossPromotionHost", &Settings::crossPromotionHost, true},
+                 {"loadingPromotionHost", &Settings::loadingPromotionHost, true},
+                 {"moreAppsHost", &Settings::moreAppsHost, false},
+                 {"promoIconHost", &Settings::promoIconHost, false},
+                 {"no host", nullptr, false}};
+    const std::string folder = dataFolder.path + "/" + LocalFileManager::FOLDER;
+    for (const auto& [name, host, kept] : cases) {
+        SCOPED_TRACE(name);
+        Start();
+        ASSERT_TRUE(Show("/icon"));
+        SettleCache();
+        ASSERT_TRUE(std::filesystem::exists(folder));
+
+        SetUp();
+        if (host)
+            EditSettings().*host = LoopbackServer().Host();
+        Step();
+        SettleCache();
+        EXPECT_EQ(std::filesystem::exists(folder), kept);
+    }
 }
 
 }

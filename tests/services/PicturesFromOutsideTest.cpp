@@ -144,11 +144,13 @@ TEST_F(PicturesFromOutside, ACameraJpegWithMuchBeforeItsFrameIsKeptAndNotFetched
         const CPManager::IconItem& icon = CPManager::Instance().AppendIcon(address);
         return StepUntil([&icon] { return icon.HasArrived(); });
     };
+    KeepIcons();
     RunToTitle();
     ASSERT_TRUE(arrives());
 
     SettleCache();
     SetUp();
+    KeepIcons();
     RunToTitle();
     ASSERT_TRUE(arrives());
     EXPECT_EQ(Asked("/camera"), 1u);

@@ -245,6 +245,7 @@ TEST_F(Promotion, TheIndexKeepsItsFormatAndIsReadAsFarAsItIsSound)
           good}) {
         WriteSave("promos/data.dat", good + damage + later);
         SetUp();
+        KeepIcons();
         Step();
         EXPECT_TRUE(IsCached(longAddress));
         EXPECT_FALSE(IsCached("x") || IsCached("y")) << damage;
@@ -286,6 +287,7 @@ TEST_F(Promotion, AKeptIconWhoseFileIsGoneOrDamagedIsFetchedAloneAgain)
         };
         const auto requests = iconRequests().size();
         SetUp();
+        KeepIcons();
         Step();
         for (int i = 0; i < Kept; ++i)
             EXPECT_EQ(IsCached(Icon(i)), i != damage.icon) << damage.icon << " " << i;
@@ -323,6 +325,7 @@ TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
 
     // At the next start, the icons kept from before that were shown longest ago go to make room, files and all.
     SetUp();
+    KeepIcons();
     Fetch(address("padded", 8));
     Fetch(address("padded", 9));
     Settle();

@@ -29,6 +29,14 @@ protected:
         return Gui().GetExistedPanel(UIPanelID::Init)->GetNode()->Need(path);
     }
 
+    /// A start without a host for the pages that show kept icons removes the cache. This one has such a host, whose
+    /// feed lists no app.
+    void KeepIcons()
+    {
+        EditSettings().loadingPromotionHost = server.Host();
+        server.Serve("/loadingcp/config", {R"({"games": []})"});
+    }
+
     /// Lets the icons' files reach the disk, and then the index that names them once they are there: a quit does not
     /// wait for them.
     void SettleCache()

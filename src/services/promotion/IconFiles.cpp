@@ -43,6 +43,16 @@ void IconFiles::Remove(const std::string& path)
     });
 }
 
+void IconFiles::RemoveAll(const std::string& folder)
+{
+    Later([folder]() -> std::optional<std::string> {
+        std::error_code error;
+        if (std::filesystem::remove_all(folder, error) == static_cast<std::uintmax_t>(-1) || error)
+            return fmt::format("cannot remove {}: {}", folder, error.message());
+        return std::nullopt;
+    });
+}
+
 void IconFiles::KeepOnly(const std::string& folder, std::vector<std::string> names)
 {
     std::sort(names.begin(), names.end());

@@ -28,6 +28,8 @@ public:
     static void Write(const std::string& path, std::shared_ptr<const std::string> bytes,
                       std::function<void(bool written)> done = {});
     static void Remove(const std::string& path);
+    /// Removes the folder and everything in it.
+    static void RemoveAll(const std::string& folder);
     /// Removes every file in the folder whose name is not one of these.
     static void KeepOnly(const std::string& folder, std::vector<std::string> names);
 

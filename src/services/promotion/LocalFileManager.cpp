@@ -1,5 +1,6 @@
 #include "services/promotion/LocalFileManager.h"
 
+#include "config/Settings.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageHeader.h"
@@ -224,6 +225,13 @@ void LocalFileManager::DoInit()
 {
     if (std::exchange(inited, true))
         return;
+    // Only the title's and the loading screen's pages ask for kept icons; without them nothing of the folder would be
+    // used in this run, nor be there for a reason at the next.
+    const Settings& settings = Settings::Get();
+    if (settings.crossPromotionHost.empty() && settings.loadingPromotionHost.empty()) {
+        IconFiles::RemoveAll(InDataFolder(FOLDER));
+        return;
+    }
     const std::string index = Files::Read(InDataFolder(FILE)).value_or("");
     std::vector<Record> records;
     std::set<std::string> addresses;

@@ -24,9 +24,12 @@ struct CacheProbe;
 ///
 /// What it keeps of an icon is a PNG file that the game made of its pixels, never the file as it came, whose cost to
 /// decode a look at it cannot tell. The index names a file only once it is on the disk; an icon that the disk did not
-/// take is held in memory for the run, within the same bounds, and not fetched again.
+/// take is held in memory for the run, within the same bounds, and not fetched again. A start without the hosts of the
+/// title's and the loading screen's apps, the only pages that ask it for icons, removes the whole folder.
 class LocalFileManager final : public Singleton<LocalFileManager> {
 public:
+    /// All that the cache keeps is in it.
+    static constexpr const char* FOLDER = "promos";
     static constexpr const char* FILE = "promos/data.dat";
     static constexpr const char* CACHE_DIR = "promos/icons/";
 
@@ -83,7 +86,8 @@ public:
 
     LocalFileManager();
 
-    /// Reads the index as far as it is sound. A second call does nothing.
+    /// Reads the index as far as it is sound, or removes the folder when no page of this run shows a kept icon. A
+    /// second call does nothing.
     void DoInit();
     /// The entry of that address, which is made if it is new.
     CachedFile& Get(const std::string& remote);
