@@ -8,8 +8,9 @@
 #include <openssl/sha.h>
 #include <zlib.h>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
+#include <array>
 #include <cerrno>
 #include <filesystem>
 
@@ -53,12 +54,9 @@ std::string GreyPng(int side, int level, std::size_t past = 0)
 /// The name of an icon's file in the cache.
 std::string FileName(const std::string& address)
 {
-    unsigned char digest[SHA_DIGEST_LENGTH];
-    SHA1(reinterpret_cast<const unsigned char*>(address.data()), address.size(), digest);
-    std::string hex;
-    for (const unsigned char byte : digest)
-        hex += fmt::format("{:02x}", byte);
-    return hex;
+    std::array<unsigned char, SHA_DIGEST_LENGTH> digest;
+    SHA1(reinterpret_cast<const unsigned char*>(address.data()), address.size(), digest.data());
+    return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
 class KeptIcons : public PromotionTest {
@@ -131,11 +129,11 @@ TEST_F(KeptIcons, AnIconIsKeptAsAFileThatTheGameMadeOfItsPixelsWhateverItCameAs)
         SettleCache();
         const std::string kept = KeptFile(path).value();
         EXPECT_FALSE(kept == png) << "kept as it came";
-        const OutsidePixels decoded = Decoder().DecodeWithin(kept, Feeds::LargestPictureSide);
-        ASSERT_TRUE(decoded.pixels);
-        EXPECT_EQ(std::vector(decoded.pixels->At(9, 9), decoded.pixels->At(10, 9)),
+        const std::optional<Pixels> decoded = Decoder().Decode(kept);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(std::vector(decoded->At(9, 9), decoded->At(10, 9)),
                   (std::vector<std::uint8_t>{0x80, 0x80, 0x80, 0x80}));
-        EXPECT_TRUE(Decoder().EncodePng(*decoded.pixels) == kept) << "only the game's own file is that of its pixels";
+        EXPECT_TRUE(Decoder().EncodePng(*decoded) == kept) << "only the game's own file is that of its pixels";
 
         // The next start shows it from that file.
         Start();
