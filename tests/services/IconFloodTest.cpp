@@ -8,7 +8,7 @@
 #include "services/PromotionTest.h"
 #include "services/promotion/CPManager.h"
 #include "services/promotion/Feeds.h"
-#include "services/promotion/IconFiles.h"
+#include "support/CacheProbe.h"
 #include "support/Flood.h"
 #include <FaultyDisk.h>
 
@@ -85,8 +85,8 @@ class IconFlood : public PromotionTest {
 protected:
     void SetUp() override
     {
-        // A quit does not wait for the cache's files; here each start comes after they were written.
-        IconFiles::Settle();
+        // Each start here comes after the cache's files were written.
+        SettleCache();
         PromotionTest::SetUp();
         auto watched = std::make_unique<WatchedDecoder>();
         decoder = watched.get();
@@ -125,7 +125,7 @@ protected:
             arrival.longestStepMs = std::max(arrival.longestStepMs, took.count());
             arrival.mostResidentMb = std::max(arrival.mostResidentMb, ResidentMb() - before);
             for (int i = 0; i < Apps; ++i)
-                if (!CPManager::Instance().AppendIcon(Icon(i, folder)).IsReady())
+                if (!CPManager::Instance().AppendIcon(Icon(i, folder)).HasArrived())
                     return false;
             return true;
         });
@@ -143,7 +143,7 @@ protected:
     /// The longest side of the picture in each file of the cache.
     std::vector<int> KeptSides() const
     {
-        IconFiles::Settle();
+        CacheProbe::SettleIconFiles();
         std::vector<int> sides;
         for (const auto& file : std::filesystem::directory_iterator(dataFolder.path + "/promos/icons")) {
             const auto header = ImageHeader::Read(Files::Read(file.path(), 1024).value_or(""));
@@ -169,7 +169,7 @@ protected:
         for (int place = 0; place <= apps; ++place) {
             list->SetNormalizedPosition({static_cast<float>(place) / apps, 0});
             Step();
-            mostHeldBytes = std::max(mostHeldBytes, LocalFileManager::Instance().HeldBytes());
+            mostHeldBytes = std::max(mostHeldBytes, CacheProbe::HeldBytes());
         }
     }
 
@@ -206,15 +206,16 @@ TEST_F(IconFlood, HugeIconsArriveSmallWithoutHoldingUpTheGame)
     RunToTitle();
     Wait(1);
     EXPECT_EQ(decoder->decoded, 0);
-    EXPECT_TRUE(StepUntil([this] { return CPManager::Instance().AppendIcon(Icon(5)).IsReady(); }));
+    EXPECT_TRUE(StepUntil([this] { return CPManager::Instance().AppendIcon(Icon(5)).HasArrived(); }));
     EXPECT_EQ(decoder->decoded, 1);
     EXPECT_EQ(server.Requests().size(), requests);
 }
 
 TEST_F(IconFlood, AnOlderGamesCacheIsReadLightlyAndMadeSmallAsItIsUsed)
 {
-    WriteOlderCache(LocalFileManager::MOST_ICONS + 12);
     SetUp();
+    KeepIcons();
+    WriteOlderCache(LocalFileManager::MOST_ICONS + 12);
     RunToTitle();
     Wait(1);
     EXPECT_EQ(decoder->decoded, 0);
@@ -223,9 +224,9 @@ TEST_F(IconFlood, AnOlderGamesCacheIsReadLightlyAndMadeSmallAsItIsUsed)
     // The oldest records were let go with their files; the others come from the disk, and shrink there for good.
     const CPManager::IconItem& oldest = CPManager::Instance().AppendIcon(Icon(0));
     CPManager::IconItem& kept = CPManager::Instance().AppendIcon(Icon(20));
-    ASSERT_TRUE(StepUntil([&kept] { return kept.IsReady(); }));
+    ASSERT_TRUE(StepUntil([&kept] { return kept.HasArrived(); }));
     EXPECT_LE(Side(kept), Feeds::LargestPictureSide);
-    EXPECT_FALSE(oldest.IsReady());
+    EXPECT_FALSE(oldest.HasArrived());
     for (const auto& request : server.Requests())
         EXPECT_NE(request.path, "/huge/20");
     EXPECT_EQ(decoder->onGameThread, 0);
@@ -308,9 +309,9 @@ TEST_F(IconFlood, APageHoldsOnlyWhatItShowsAndASecondStartFetchesOnlyWhatTheCach
         ASSERT_TRUE(StepUntil([] { return Shown("recdetail/content/btnClose"); }));
         ScrollThroughTheList(FloodApps);
         ASSERT_TRUE(StepUntil([&] {
-            mostHeldBytes = std::max(mostHeldBytes, LocalFileManager::Instance().HeldBytes());
+            mostHeldBytes = std::max(mostHeldBytes, CacheProbe::HeldBytes());
             for (int i = 0; i < FloodApps; ++i)
-                if (!CPManager::Instance().AppendIcon(Icon(i, "many")).IsReady())
+                if (!CPManager::Instance().AppendIcon(Icon(i, "many")).HasArrived())
                     return false;
             return true;
         }));

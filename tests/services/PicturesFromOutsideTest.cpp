@@ -135,7 +135,7 @@ TEST_F(PicturesFromOutside, AJpegThatLiesAboutItsSizeIsRefusedBeforeAnyOfItIsDec
     ASSERT_TRUE(StepUntil([this] { return !warnings.empty(); }));
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("too large a picture, 16000 by 16000")));
     Step();
-    EXPECT_FALSE(icon.IsReady());
+    EXPECT_FALSE(icon.HasArrived());
     EXPECT_EQ(LocalFileManager::Instance().Get(server.Host() + "/lying").State(),
               LocalFileManager::IconState::NOT_START);
     Files::Settle();
@@ -150,12 +150,15 @@ TEST_F(PicturesFromOutside, ACameraJpegWithMuchBeforeItsFrameIsKeptAndNotFetched
     const std::string address = server.Host() + "/camera";
     const auto arrives = [&address] {
         const CPManager::IconItem& icon = CPManager::Instance().AppendIcon(address);
-        return StepUntil([&icon] { return icon.IsReady(); });
+        return StepUntil([&icon] { return icon.HasArrived(); });
     };
+    KeepIcons();
     RunToTitle();
     ASSERT_TRUE(arrives());
 
+    SettleCache();
     SetUp();
+    KeepIcons();
     RunToTitle();
     ASSERT_TRUE(arrives());
     EXPECT_EQ(Asked("/camera"), 1u);

@@ -5,11 +5,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/promotion/CPManager.h"
-#include "services/promotion/IconFiles.h"
 #include "services/promotion/LoadingCpManager.h"
 #include "services/promotion/MoreApp.h"
 #include "services/promotion/MyMoreApp.h"
 #include "services/promotion/PromoIconManager.h"
+#include "support/CacheProbe.h"
 
 #include <fmt/core.h>
 
@@ -119,7 +119,7 @@ protected:
     void Fetch(const std::string& url)
     {
         const auto& item = CPManager::Instance().AppendIcon(url);
-        ASSERT_TRUE(StepUntil([&item] { return item.IsReady(); }));
+        ASSERT_TRUE(StepUntil([&item] { return item.HasArrived(); }));
     }
 
     static bool IsCached(const std::string& url)
@@ -245,12 +245,14 @@ TEST_F(Promotion, TheIndexKeepsItsFormatAndIsReadAsFarAsItIsSound)
           good}) {
         WriteSave("promos/data.dat", good + damage + later);
         SetUp();
+        KeepIcons();
         Step();
         EXPECT_TRUE(IsCached(longAddress));
         EXPECT_FALSE(IsCached("x") || IsCached("y")) << damage;
     }
 
     Fetch(Icon(5));
+    SettleCache();
     const std::string index = ReadSave("promos/data.dat").value();
     const std::string newName = index.substr(good.size() + 1, 40);
     EXPECT_EQ(index, good + "\x28" + newName + static_cast<char>(Icon(5).size()) + Icon(5));
@@ -285,6 +287,7 @@ TEST_F(Promotion, AKeptIconWhoseFileIsGoneOrDamagedIsFetchedAloneAgain)
         };
         const auto requests = iconRequests().size();
         SetUp();
+        KeepIcons();
         Step();
         for (int i = 0; i < Kept; ++i)
             EXPECT_EQ(IsCached(Icon(i)), i != damage.icon) << damage.icon << " " << i;
@@ -292,6 +295,7 @@ TEST_F(Promotion, AKeptIconWhoseFileIsGoneOrDamagedIsFetchedAloneAgain)
             Fetch(Icon(i));
         EXPECT_THAT(iconRequests(), SizeIs(requests + 1)) << damage.icon;
         EXPECT_EQ(iconRequests().back(), fmt::format("/icons/{}", damage.icon));
+        SettleCache();
         EXPECT_EQ(std::ranges::count(ReadSave("promos/data.dat").value(), '\x28'), Kept);
     }
 }
@@ -309,7 +313,7 @@ TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
 
     // Past 8 MB of files, an icon is shown without being kept while the others are this run's own.
     const auto files = [this] {
-        IconFiles::Settle();
+        CacheProbe::SettleIconFiles();
         return std::distance(std::filesystem::directory_iterator(dataFolder.path + "/promos/icons"), {});
     };
     for (int i = 0; i < 10; ++i)
@@ -321,6 +325,7 @@ TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
 
     // At the next start, the icons kept from before that were shown longest ago go to make room, files and all.
     SetUp();
+    KeepIcons();
     Fetch(address("padded", 8));
     Fetch(address("padded", 9));
     Settle();
@@ -333,7 +338,7 @@ TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
     for (int i = 0; i < 2; ++i)
         server.Serve(fmt::format("/large/{}", i), {Png(400, 400, 0)});
     fetchAll("large", 2);
-    EXPECT_EQ(LocalFileManager::Instance().HeldBytes(), 0u);
+    EXPECT_EQ(CacheProbe::HeldBytes(), 0u);
     const auto requests = server.Requests().size();
     SpritePtr first, again;
     CPManager::Instance().AppendIcon(address("large", 0)).WhenReady(&engine, [&first](SpritePtr icon) {
@@ -341,11 +346,11 @@ TEST_F(Promotion, TheCacheLetsGoOfTheIconsShownLongestAgo)
     });
     ASSERT_TRUE(StepUntil([&first] { return first != nullptr; }));
     EXPECT_EQ(first->size, Vec2(320, 320));
-    EXPECT_EQ(LocalFileManager::Instance().HeldBytes(), 4u * 320 * 320);
+    EXPECT_EQ(CacheProbe::HeldBytes(), 4u * 320 * 320);
     LocalFileManager::Instance().Get(address("large", 0)).GetIcon(&engine, [&again](SpritePtr icon) { again = icon; });
     EXPECT_EQ(again, first);
     EXPECT_EQ(server.Requests().size(), requests);
-    Step();
+    SettleCache();
     EXPECT_TRUE(ReadSave("promos/data.dat").value().ends_with(address("large", 0)));
 }
 
@@ -374,8 +379,9 @@ TEST_F(Promotion, BadIconsFailFreeTheirPlacesAndAreNotKept)
 
     Fetch(Icon(0));
     Settle();
+    SettleCache();
     for (const std::string& url : bad)
-        EXPECT_FALSE(CPManager::Instance().AppendIcon(url).IsReady()) << url;
+        EXPECT_FALSE(CPManager::Instance().AppendIcon(url).HasArrived()) << url;
     EXPECT_THAT(Asked("/html"), SizeIs(1));
     EXPECT_THAT(ReadSave("promos/data.dat").value(), SizeIs(42 + Icon(0).size()));
 }

@@ -6,6 +6,7 @@
 #include "platform/CurlWebClient.h"
 #include "services/StandInTest.h"
 #include "services/promotion/CPNSData.h"
+#include "support/CacheProbe.h"
 #include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
@@ -38,6 +39,23 @@ protected:
             Log::Warning("{}", warning);
         if (read)
             CPNSData::Instance().config.Take(std::move(*read));
+    }
+
+    /// A start without a host for the pages that show kept icons removes the cache. This one has such a host, whose
+    /// feed lists no app.
+    void KeepIcons()
+    {
+        EditSettings().loadingPromotionHost = server.Host();
+        server.Serve("/loadingcp/config", {R"({"games": []})"});
+    }
+
+    /// Lets the icons' files reach the disk, and then the index that names them once they are there: a quit does not
+    /// wait for them.
+    void SettleCache()
+    {
+        CacheProbe::SettleIconFiles();
+        Step();
+        CacheProbe::SettleIconFiles();
     }
 
     void TapAndSettle(const Node* node)

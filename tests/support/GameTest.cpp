@@ -7,7 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioModule.h"
 #include "framework/panels/GUIModule.h"
-#include "services/promotion/IconFiles.h"
+#include "support/CacheProbe.h"
 
 namespace confetti {
 
@@ -59,7 +59,7 @@ void GameTest::Tap(const Node* node)
 std::optional<std::string> GameTest::ReadSave(const std::string& name) const
 {
     Files::Settle();
-    IconFiles::Settle();
+    CacheProbe::SettleIconFiles();
     return Files::Read(dataFolder.path + "/" + name);
 }
 

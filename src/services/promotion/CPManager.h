@@ -10,14 +10,14 @@ public:
     /// The most icons in progress at once.
     static constexpr std::size_t MAX_THREADS = 3;
 
-    /// An icon that has been asked for. One that fails never becomes ready, and is not tried again in this run.
+    /// An icon that has been asked for. One that fails never arrives, and is not tried again in this run.
     ///
     /// Its picture is held by whatever shows it, and not here: once nothing does, it is let go, and the next caller
     /// gets it again from the cache.
     class IconItem {
     public:
-        /// It has arrived in this run.
-        bool IsReady() const { return arrived; }
+        /// It has arrived in this run, whether or not anything holds its picture now.
+        bool HasArrived() const { return arrived; }
         /// Calls back now if the picture is held, else when it arrives or comes again.
         void WhenReady(const Object* owner, std::function<void(SpritePtr)> show);
         /// The owner no longer wants a callback.

@@ -3,44 +3,37 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "engine/core/Workers.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 
-namespace confetti::IconFiles {
-namespace {
+namespace confetti {
 
-/// One thread, so that what is asked is done in turn and the last thing done means that all are. Letting it go
-/// finishes the one file under way and drops the rest.
-struct Writer {
-    std::future<void> last;
-    Workers thread{1};
-};
-
-/// Does the work in its turn; what it says went wrong is a warning in a later step.
-std::future<void> Later(std::function<std::optional<std::string>()> work)
+void IconFiles::Later(std::function<std::optional<std::string>()> work, std::function<void(bool)> done)
 {
-    Writer& writer = Engine::System<Writer>();
-    auto done = std::make_shared<std::promise<void>>();
-    std::future<void> result = done->get_future();
-    writer.last = writer.thread.Run([&engine = Engine::Get(), work = std::move(work), done] {
-        if (std::optional<std::string> failure = work())
-            engine.Post([failure = std::move(*failure)] { Log::Warning("{}", failure); });
-        done->set_value();
+    Engine::System<Writer>().thread.Run([&engine = Engine::Get(), work = std::move(work), done = std::move(done)] {
+        engine.Post([failure = work(), done = std::move(done)] {
+            Writer& writer = Engine::System<Writer>();
+            if (failure && !std::exchange(writer.failing, true))
+                Log::Warning("{}; the icon cache says nothing more of what fails until something succeeds again",
+                             *failure);
+            else if (!failure)
+                writer.failing = false;
+            if (done)
+                done(!failure);
+        });
     });
-    return result;
 }
 
-}
-
-std::future<void> Write(const std::string& path, std::string bytes)
+void IconFiles::Write(const std::string& path, std::shared_ptr<const std::string> bytes,
+                      std::function<void(bool written)> done)
 {
-    return Later([path, bytes = std::move(bytes)] { return Files::Replace(path, bytes, Files::Durability::Renamed); });
+    Later([path, bytes = std::move(bytes)] { return Files::Replace(path, *bytes, Files::Durability::Renamed); },
+          std::move(done));
 }
 
-void Remove(const std::string& path)
+void IconFiles::Remove(const std::string& path)
 {
     Later([path]() -> std::optional<std::string> {
         std::error_code error;
@@ -50,7 +43,17 @@ void Remove(const std::string& path)
     });
 }
 
-void KeepOnly(const std::string& folder, std::vector<std::string> names)
+void IconFiles::RemoveAll(const std::string& folder)
+{
+    Later([folder]() -> std::optional<std::string> {
+        std::error_code error;
+        if (std::filesystem::remove_all(folder, error) == static_cast<std::uintmax_t>(-1) || error)
+            return fmt::format("cannot remove {}: {}", folder, error.message());
+        return std::nullopt;
+    });
+}
+
+void IconFiles::KeepOnly(const std::string& folder, std::vector<std::string> names)
 {
     std::sort(names.begin(), names.end());
     Later([folder, names = std::move(names)]() -> std::optional<std::string> {
@@ -61,12 +64,6 @@ void KeepOnly(const std::string& folder, std::vector<std::string> names)
                 std::filesystem::remove(entry->path(), ignored);
         return std::nullopt;
     });
-}
-
-void Settle()
-{
-    if (Writer* writer = Engine::Find<Writer>(); writer && writer->last.valid())
-        writer->last.wait();
 }
 
 }

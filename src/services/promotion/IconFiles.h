@@ -1,8 +1,16 @@
 #pragma once
 
-#include <future>
+#include "engine/core/Workers.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace confetti {
+
+struct CacheProbe;
 
 /// The icon cache's files, written on a thread of the cache's own, apart from the saves.
 ///
@@ -11,15 +19,33 @@
 /// still queued; the sweep at the next start removes any file that no record names. What is asked is done in turn, so
 /// an index written after an icon's file never names a file that is not there yet, and a file removed after the index
 /// that no longer names it is never missing from an index on the disk.
-namespace confetti::IconFiles {
+///
+/// What fails is a warning in a later step, said once however often it fails again, until something succeeds.
+class IconFiles {
+public:
+    /// Replaces the file through a temporary one, so that it holds the old bytes or the new. `done` is called in a
+    /// later step, on the game's thread, with whether the file now holds the new bytes; not when the game quits first.
+    static void Write(const std::string& path, std::shared_ptr<const std::string> bytes,
+                      std::function<void(bool written)> done = {});
+    static void Remove(const std::string& path);
+    /// Removes the folder and everything in it.
+    static void RemoveAll(const std::string& folder);
+    /// Removes every file in the folder whose name is not one of these.
+    static void KeepOnly(const std::string& folder, std::vector<std::string> names);
 
-/// Replaces the file through a temporary one, so that it holds the old bytes or the new. It is ready when the file
-/// is, and holds a broken promise when the game quits first.
-std::future<void> Write(const std::string& path, std::string bytes);
-void Remove(const std::string& path);
-/// Removes every file in the folder whose name is not one of these.
-void KeepOnly(const std::string& folder, std::vector<std::string> names);
-/// Waits until what was asked is done, for whoever looks at the disk from outside the game.
-void Settle();
+private:
+    friend struct CacheProbe;
+
+    /// One thread, so that what is asked is done in turn and the last thing done means that all are. Letting it go
+    /// finishes the one file under way and drops the rest.
+    struct Writer {
+        /// The last thing done failed, and was said.
+        bool failing = false;
+        Workers thread{1};
+    };
+
+    /// Does the work in its turn, and tells `done` in a later step whether it succeeded.
+    static void Later(std::function<std::optional<std::string>()> work, std::function<void(bool)> done = {});
+};
 
 }

@@ -1,5 +1,6 @@
 #include "services/promotion/LocalFileManager.h"
 
+#include "config/Settings.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageHeader.h"
@@ -10,7 +11,6 @@
 
 #include <openssl/sha.h>
 
-#include <chrono>
 #include <filesystem>
 #include <set>
 
@@ -93,9 +93,15 @@ std::optional<std::size_t> LooksLikeAnIcon(const std::string& local)
     return size;
 }
 
-/// A file is kept as it came only if a start can judge it from its first bytes, which must give the size that the
-/// decoder found, and if it holds the picture the pages draw and little besides. Any other is kept as a PNG file of
-/// the picture as it is now.
+/// An icon from outside is kept as a PNG file that the game makes of its pixels, whatever it came as: a file as it
+/// came may ask for far more work than its size and header tell, at every start that shows it.
+bool FromOutside(std::string_view, ImageHeader, const Pixels&)
+{
+    return true;
+}
+
+/// A file that an older game kept as it came is made again unless a start can judge it from its first bytes, which
+/// must give the size that the decoder found, and it holds the picture the pages draw and little besides.
 bool NeedsRemaking(std::string_view file, ImageHeader frame, const Pixels& pixels)
 {
     const ImageHeader picture{pixels.width, pixels.height};
@@ -131,17 +137,11 @@ void LocalFileManager::CachedFile::DoLoad()
     StartRoutine(this, Download());
 }
 
-std::size_t LocalFileManager::CachedFile::HeldBytes() const
-{
-    const SpritePtr held = iconSpr.lock();
-    return held ? static_cast<std::size_t>(4 * held->size.x * held->size.y) : 0;
-}
-
 Routine LocalFileManager::CachedFile::Download()
 {
     local = Sha1Hex(remote);
     OutsidePicture picture;
-    co_await Feeds::FetchPicture(remote, picture, &NeedsRemaking);
+    co_await Feeds::FetchPicture(remote, picture, &FromOutside);
     if (!picture.sprite) {
         state = IconState::NOT_START;
         OnLoaded();
@@ -149,10 +149,8 @@ Routine LocalFileManager::CachedFile::Download()
     }
     LocalFileManager& cache = Instance();
     if (cache.MakeRoom(this, picture.file.size())) {
-        fileBytes = picture.file.size();
-        writing = IconFiles::Write(IconFile(local), std::move(picture.file));
+        Keep(std::move(picture.file));
         state = IconState::READY;
-        cache.indexChanged = true;
     } else {
         Log::Debug("the icon cache is full of icons in use, so {} is shown without being kept", remote);
         state = IconState::NOT_START;
@@ -164,26 +162,50 @@ Routine LocalFileManager::CachedFile::Download()
 
 Routine LocalFileManager::CachedFile::ReadFile()
 {
-    // A file still on its way to the disk is read once it is there.
-    while (writing.valid() && writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        co_await NextFrame();
     OutsidePicture picture;
-    co_await OutsidePicture::DecodeFile(IconFile(local), Feeds::LargestPictureSide, picture, &NeedsRemaking);
-    LocalFileManager& cache = Instance();
+    // A file not yet on the disk is one that the game made.
+    if (unwritten)
+        co_await OutsidePicture::Decode(*unwritten, Feeds::LargestPictureSide, picture);
+    else
+        co_await OutsidePicture::DecodeFile(IconFile(local), Feeds::LargestPictureSide, picture, &NeedsRemaking);
     if (!picture.sprite) {
         Log::Warning("the kept icon of {} cannot be read, and is fetched again", remote);
         fileBytes = 0;
-        cache.indexChanged = true;
+        unwritten.reset();
+        named = false;
+        Instance().indexChanged = true;
         state = IconState::LOADING;
         DownloadManager::Instance().Add(this);
         co_return;
     }
     // One kept by an older game may be larger than the pages draw it, or hold much besides.
-    if (picture.remade) {
-        fileBytes = picture.file.size();
-        writing = IconFiles::Write(IconFile(local), std::move(picture.file));
-    }
+    if (picture.remade)
+        Keep(std::move(picture.file));
     Arrived(std::move(picture.sprite));
+}
+
+void LocalFileManager::CachedFile::Keep(std::string file)
+{
+    fileBytes = file.size();
+    unwritten = std::make_shared<const std::string>(std::move(file));
+    IconFiles::Write(IconFile(local), unwritten, [entry = Ref(this), file = unwritten](bool written) {
+        if (entry)
+            entry->Written(file, written);
+    });
+}
+
+void LocalFileManager::CachedFile::Written(const std::shared_ptr<const std::string>& file, bool written)
+{
+    // A later write of it answers for itself.
+    if (file != unwritten)
+        return;
+    if (!written) {
+        Log::Debug("the disk did not take the icon of {}, which is held for this run", remote);
+        return;
+    }
+    unwritten.reset();
+    if (!std::exchange(named, true))
+        Instance().indexChanged = true;
 }
 
 void LocalFileManager::CachedFile::Arrived(SpritePtr icon)
@@ -203,6 +225,13 @@ void LocalFileManager::DoInit()
 {
     if (std::exchange(inited, true))
         return;
+    // Only the title's and the loading screen's pages ask for kept icons; without them nothing of the folder would be
+    // used in this run, nor be there for a reason at the next.
+    const Settings& settings = Settings::Get();
+    if (settings.crossPromotionHost.empty() && settings.loadingPromotionHost.empty()) {
+        IconFiles::RemoveAll(InDataFolder(FOLDER));
+        return;
+    }
     const std::string index = Files::Read(InDataFolder(FILE)).value_or("");
     std::vector<Record> records;
     std::set<std::string> addresses;
@@ -236,6 +265,7 @@ void LocalFileManager::DoInit()
         entry.local = record.local;
         entry.fileBytes = *size;
         entry.state = IconState::READY;
+        entry.named = true;
     }
     MakeRoom();
     // Files that no record names any more, such as those let go here or by a game that died before its index was
@@ -261,7 +291,7 @@ void LocalFileManager::Shown(CachedFile& entry)
     if (std::next(place) == cachedFiles.end())
         return;
     cachedFiles.splice(cachedFiles.end(), cachedFiles, place);
-    indexChanged = indexChanged || entry.state == IconState::READY;
+    indexChanged = indexChanged || entry.named;
 }
 
 bool LocalFileManager::MakeRoom(const CachedFile* arriving, std::size_t arrivingBytes)
@@ -291,14 +321,6 @@ bool LocalFileManager::MakeRoom(const CachedFile* arriving, std::size_t arriving
     return true;
 }
 
-std::size_t LocalFileManager::HeldBytes() const
-{
-    std::size_t bytes = 0;
-    for (const CachedFile& entry : cachedFiles)
-        bytes += entry.HeldBytes();
-    return bytes;
-}
-
 void LocalFileManager::Forget(std::list<CachedFile>::iterator entry)
 {
     Log::Debug("the icon cache lets go of {}", entry->remote);
@@ -323,13 +345,13 @@ void LocalFileManager::WriteIndex()
     std::string index;
     std::set<std::string> named;
     for (const CachedFile& entry : cachedFiles) {
-        if (entry.state == IconState::READY && entry.fileBytes > 0) {
+        if (entry.state == IconState::READY && entry.named) {
             AppendText(index, entry.local);
             AppendText(index, entry.remote);
             named.insert(entry.local);
         }
     }
-    IconFiles::Write(InDataFolder(FILE), std::move(index));
+    IconFiles::Write(InDataFolder(FILE), std::make_shared<const std::string>(std::move(index)));
     // Only once no index on the disk names them, and unless the same address came back since.
     for (const std::string& local : std::exchange(unnamed, {}))
         if (!named.contains(local))

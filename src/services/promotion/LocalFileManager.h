@@ -4,11 +4,12 @@
 #include "engine/render/Sprite.h"
 #include "services/promotion/DownloadManager.h"
 
-#include <future>
 #include <list>
 #include <map>
 
 namespace confetti {
+
+struct CacheProbe;
 
 /// Keeps downloaded icons in the data folder, so that each is fetched only once.
 ///
@@ -20,19 +21,27 @@ namespace confetti {
 /// reads the index and looks at the start of each file, an icon is decoded when it is asked for, on a thread of
 /// its own. The cache keeps what it can: to make room it lets go of icons kept from before, those shown longest ago
 /// first, and never of one that this run has asked for.
+///
+/// What it keeps of an icon is a PNG file that the game made of its pixels, never the file as it came, whose cost to
+/// decode a look at it cannot tell. The index names a file only once it is on the disk; an icon that the disk did not
+/// take is held in memory for the run, within the same bounds, and not fetched again. A start without the hosts of the
+/// title's and the loading screen's apps, the only pages that ask it for icons, removes the whole folder.
 class LocalFileManager final : public Singleton<LocalFileManager> {
 public:
+    /// All that the cache keeps is in it.
+    static constexpr const char* FOLDER = "promos";
     static constexpr const char* FILE = "promos/data.dat";
     static constexpr const char* CACHE_DIR = "promos/icons/";
 
     /// Icons kept, with their files; more than the pages of any feed show. Once the cache is full of icons that this
     /// run asked for, more are shown without being kept.
     static constexpr std::size_t MOST_ICONS = 48;
-    /// What their files may take up on the disk, together.
+    /// What their files may take up together: on the disk, or in memory for those that the disk has not taken.
     static constexpr std::size_t MOST_FILE_BYTES = 8 << 20;
-    /// What the pages may hold of the pictures decoded, together. The cache holds none itself: a picture is held
-    /// by what shows it, is let go when nothing does, and is decoded again from its file when it is next asked for.
-    /// The pages hold only what they show and a little around it, which stays within this whatever the feed.
+    /// About what the pages hold of the pictures decoded, together, however long the feed. Nothing here enforces it:
+    /// the cache holds no picture itself, for a picture is held by what shows it, is let go when nothing does, and is
+    /// decoded again from its file when it is next asked for. What bounds it is that each page holds only the icons
+    /// that it shows and a little around them, each no larger than Feeds::LargestPictureSide a side.
     static constexpr std::size_t MOST_HELD_BYTES = 16 << 20;
 
     /// A failed download goes back to NOT_START.
@@ -49,37 +58,43 @@ public:
 
     private:
         friend class LocalFileManager;
+        friend struct confetti::CacheProbe;
 
         Routine Download();
         /// A file that cannot be decoded any more is fetched again.
         Routine ReadFile();
+        /// Keeps this file of it, which goes to the disk in a later step.
+        void Keep(std::string file);
+        void Written(const std::shared_ptr<const std::string>& file, bool written);
         void Arrived(SpritePtr icon);
         bool IsBusy() const { return state == IconState::LOADING || reading.IsRunning(); }
-        std::size_t HeldBytes() const;
 
         std::string remote, local;
         /// The picture while anything holds it.
         std::weak_ptr<const Sprite> iconSpr;
         std::size_t fileBytes = 0;
+        /// Its file's bytes until the disk has them, and for the rest of the run if the disk did not take them.
+        std::shared_ptr<const std::string> unwritten;
         IconState state = IconState::NOT_START;
+        /// The index names its file, which was on the disk at the start or has been written since.
+        bool named = false;
         /// This run has asked for it, so it is not let go to make room for another.
         bool used = false;
         RoutineHandle reading;
-        /// The file's write, until it is on the disk.
-        std::future<void> writing;
         Signal<SpritePtr> listeners;
     };
 
     LocalFileManager();
 
-    /// Reads the index as far as it is sound. A second call does nothing.
+    /// Reads the index as far as it is sound, or removes the folder when no page of this run shows a kept icon. A
+    /// second call does nothing.
     void DoInit();
     /// The entry of that address, which is made if it is new.
     CachedFile& Get(const std::string& remote);
-    /// What the pictures of the icons take up decoded, of those that anything holds.
-    std::size_t HeldBytes() const;
 
 private:
+    friend struct CacheProbe;
+
     /// It becomes the last to be let go.
     void Shown(CachedFile& entry);
     /// Whether the arriving icon's file fits within the bounds, letting go of icons kept from before to make room.
