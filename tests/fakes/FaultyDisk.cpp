@@ -4,12 +4,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
+
+#include <unistd.h>
 
 namespace confetti::FaultyDisk {
 namespace {
@@ -35,10 +36,20 @@ Faults& State()
     return faults;
 }
 
-std::string NameOf(const char* path)
+/// What the descriptor was opened as.
+std::string PathOf(int file)
 {
-    const char* slash = std::strrchr(path, '/');
-    return slash ? slash + 1 : path;
+    std::error_code unnamed;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), unnamed).string();
+}
+
+/// The file's name without its folder. A file is replaced through a temporary one beside it, which counts as the file.
+std::string NameOf(const std::string& path)
+{
+    std::string name = path.substr(path.rfind('/') + 1);
+    if (name.ends_with(".tmp"))
+        name.resize(name.size() - 4);
+    return name;
 }
 
 /// A stream that is open but fails every read and write with its error.
@@ -120,39 +131,38 @@ bool Hold::RanOut()
 
 }
 
-extern "C" std::FILE* __real_fopen(const char* path, const char* mode);
-extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode)
+extern "C" std::FILE* __real_fdopen(int file, const char* mode);
+extern "C" std::FILE* __wrap_fdopen(int file, const char* mode)
 {
     using namespace confetti::FaultyDisk;
+    const std::string name = NameOf(PathOf(file));
     std::unique_lock lock(State().mutex);
-    std::string name = NameOf(path);
+    const auto fail = [file](int error) {
+        close(file);
+        // A file that this user may not read cannot be opened at all; any other fault comes once it is open.
+        if (error == EACCES) {
+            errno = error;
+            return static_cast<std::FILE*>(nullptr);
+        }
+        return Failing(error);
+    };
     if (mode[0] == 'r') {
         if (const auto fault = State().reads.find(name); fault != State().reads.end() && fault->second.second > 0) {
-            const int error = fault->second.first;
             --fault->second.second;
-            if (error == EACCES) {
-                errno = error;
-                return nullptr;
-            }
-            return Failing(error);
+            return fail(fault->second.first);
         }
-    } else {
-        // A file is replaced through a temporary one beside it.
-        if (name.ends_with(".tmp"))
-            name.resize(name.size() - 4);
-        if (const auto fault = State().writes.find(name); fault != State().writes.end())
-            return Failing(fault->second);
+    } else if (const auto fault = State().writes.find(name); fault != State().writes.end()) {
+        return fail(fault->second);
     }
     lock.unlock();
-    return __real_fopen(path, mode);
+    return __real_fdopen(file, mode);
 }
 
 extern "C" int __real_fsync(int file);
 extern "C" int __wrap_fsync(int file)
 {
     using namespace confetti::FaultyDisk;
-    std::error_code unnamed;
-    std::string path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), unnamed).string();
+    std::string path = PathOf(file);
     std::unique_lock lock(State().mutex);
     State().synced.push_back(std::move(path));
     if (const std::chrono::milliseconds delay = State().syncDelay; delay.count() > 0) {

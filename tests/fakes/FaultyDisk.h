@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-/// A disk whose faults a test or the bench chooses, file by file. The executable is linked so that every call of fopen
+/// A disk whose faults a test or the bench chooses, file by file. The executable is linked so that every call of fdopen
 /// and fsync comes here first (which works under the sanitizers too); the game needs no hook for it. Files are named
 /// without their folder, as "Puzzle.dat".
 namespace confetti::FaultyDisk {

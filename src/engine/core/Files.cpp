@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -18,36 +17,110 @@
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace confetti::Files {
 namespace {
 
-/// A read that fails for another reason than a missing file, as a disk's passing fault may, is tried this often.
+/// A read that meets a fault that may pass is tried this often in all.
 constexpr int ReadAttempts = 3;
-constexpr std::chrono::milliseconds BetweenReads(20);
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
-Contents ReadOnce(const std::string& path, std::size_t most)
+/// The descriptor of a file, closed as it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(Descriptor&& other) noexcept : number(other.Release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(number, other.number);
+        return *this;
+    }
+    ~Descriptor()
+    {
+        if (number >= 0)
+            close(number);
+    }
+
+    explicit operator bool() const { return number >= 0; }
+    int Get() const { return number; }
+    /// For a stream that now owns it.
+    int Release() { return std::exchange(number, -1); }
+
+private:
+    int number;
+};
+
+/// What the error means to the player, taken at once, before another call can change errno.
+std::string Said(int error)
 {
-    const File file(std::fopen(path.c_str(), "rb"));
+    return std::strerror(error);
+}
+
+/// Up to `most` bytes of the file's start; with `whole`, the file only if it is no longer than that. It is opened
+/// without waiting, so that a pipe or a device at its name holds up nothing, and judged before a byte is read.
+Contents ReadOnce(const std::string& path, std::size_t most, bool whole)
+{
+    Descriptor descriptor(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!descriptor)
+        return {.error = errno};
+    struct stat status {};
+    if (fstat(descriptor.Get(), &status) != 0)
+        return {.error = errno};
+    if (!S_ISREG(status.st_mode))
+        return {.error = S_ISDIR(status.st_mode) ? EISDIR : ENXIO, .notAFile = true};
+    if (whole && static_cast<std::uintmax_t>(status.st_size) > most)
+        return {.tooLarge = true};
+
+    const File file(fdopen(descriptor.Get(), "rb"));
     if (!file)
         return {.error = errno};
+    descriptor.Release();
+    // One byte past the most shows a file that grew since it was judged.
+    const std::size_t wanted = whole ? most + 1 : most;
     std::string bytes;
     char chunk[1 << 16];
-    while (const std::size_t count = std::fread(chunk, 1, std::min(sizeof chunk, most - bytes.size()), file.get()))
+    while (const std::size_t count = std::fread(chunk, 1, std::min(sizeof chunk, wanted - bytes.size()), file.get()))
         bytes.append(chunk, count);
     if (std::ferror(file.get()))
         return {.error = errno ? errno : EIO};
+    if (whole && bytes.size() > most)
+        return {.tooLarge = true};
     return {.bytes = std::move(bytes)};
 }
 
-bool WriteWhole(const std::string& path, std::string_view bytes, Durability durability)
+/// Faults of a disk that a second try may not meet.
+bool MayPass(int error)
 {
-    const File file(std::fopen(path.c_str(), "wb"));
-    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && (durability == Durability::Renamed || fsync(fileno(file.get())) == 0);
+    return error == EIO || error == EINTR || error == EAGAIN || error == ETIMEDOUT;
+}
+
+/// Writes a new file at the temporary's name, which is the game's own: whatever stood there is removed first, and
+/// nothing is opened through a link or a pipe. What went wrong, if anything.
+std::optional<std::string> WriteWhole(const std::string& temporary, std::string_view bytes, Durability durability)
+{
+    if (unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        return fmt::format("cannot remove the old {}: {}", temporary, Said(errno));
+    Descriptor descriptor(
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (!descriptor)
+        return fmt::format("cannot make {}: {}", temporary, Said(errno));
+    File file(fdopen(descriptor.Get(), "wb"));
+    if (!file)
+        return Said(errno);
+    descriptor.Release();
+    if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1)
+        return Said(errno);
+    if (std::fflush(file.get()) != 0)
+        return Said(errno);
+    if (durability == Durability::Synced && fsync(fileno(file.get())) != 0)
+        return Said(errno);
+    if (std::fclose(file.release()) != 0)
+        return Said(errno);
+    return std::nullopt;
 }
 
 /// One thing asked of the writer: a file's new bytes or, with no path, only another try of what failed.
@@ -227,20 +300,27 @@ private:
 std::optional<std::string> Replace(const std::string& path, std::string_view bytes, Durability durability)
 {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    if (std::error_code error; !folder.empty() && !std::filesystem::create_directories(folder, error) && error)
+        return fmt::format("cannot write {}: cannot make the folder {}: {}", path, folder.string(), error.message());
 
     const std::string temporary = path + ".tmp";
-    if (!WriteWhole(temporary, bytes, durability) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::string failure = fmt::format("cannot write {}: {}", path, std::strerror(errno));
+    std::optional<std::string> failure = WriteWhole(temporary, bytes, durability);
+    if (!failure && std::rename(temporary.c_str(), path.c_str()) != 0)
+        failure = Said(errno);
+    if (failure) {
         unlink(temporary.c_str());
-        return failure;
+        return fmt::format("cannot write {}: {}", path, *failure);
     }
     // The new name is safe from a power cut only once its folder is on the disk too.
     if (durability == Durability::Synced)
-        if (const File listing{std::fopen(folder.c_str(), "r")})
-            fsync(fileno(listing.get()));
+        if (const Descriptor listing(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); listing)
+            fsync(listing.Get());
     return std::nullopt;
+}
+
+std::string Contents::Cause() const
+{
+    return notAFile ? "it is not a regular file" : std::strerror(error);
 }
 
 const std::string& DataFolder()
@@ -256,19 +336,22 @@ bool Exists(const std::string& path)
 
 std::optional<std::string> Read(const std::string& path, std::size_t most)
 {
-    return ReadOnce(path, most).bytes;
+    return ReadOnce(path, most, false).bytes;
 }
 
-Contents ReadNewest(const std::string& path)
+Contents ReadWhole(const std::string& path, std::size_t largest)
+{
+    return ReadOnce(path, largest, true);
+}
+
+Contents ReadNewest(const std::string& path, std::size_t largest)
 {
     if (Writer* writer = Engine::Find<Writer>())
         if (std::optional<Contents> waiting = writer->Newest(path))
             return *waiting;
-    Contents read = ReadOnce(path, std::string::npos);
-    for (int attempt = 1; attempt < ReadAttempts && read.Unreadable(); ++attempt) {
-        std::this_thread::sleep_for(BetweenReads);
-        read = ReadOnce(path, std::string::npos);
-    }
+    Contents read = ReadWhole(path, largest);
+    for (int attempt = 1; attempt < ReadAttempts && read.Unreadable() && MayPass(read.error); ++attempt)
+        read = ReadWhole(path, largest);
     return read;
 }
 

@@ -13,24 +13,33 @@ namespace confetti::Files {
 const std::string& DataFolder();
 
 bool Exists(const std::string& path);
-/// The whole file, or as much of its start as `most` bytes.
+/// As much of the file's start as `most` bytes, or the whole file; nothing if it is not a regular file.
 std::optional<std::string> Read(const std::string& path, std::size_t most = std::string::npos);
 
-/// What a read of a whole file found: its bytes, or why there are none.
+/// What a read of a whole file found: its bytes, or why there are none. Opening it never waits, whatever stands at
+/// its name.
 struct Contents {
     std::optional<std::string> bytes;
     /// When there are no bytes, what opening or reading it met.
     int error = 0;
+    /// Something stands at its name that is not a regular file, such as a folder or a pipe; it is left as it is.
+    bool notAFile = false;
+    /// It holds more than its format ever takes, and was not read.
+    bool tooLarge = false;
 
     /// Nothing is there, nor can be while a folder on the way is a file.
     bool Missing() const { return !bytes && (error == ENOENT || error == ENOTDIR); }
     /// The file is there, or may be, but could not be read: it is not to be taken for damaged, nor written over.
-    bool Unreadable() const { return !bytes && !Missing(); }
+    bool Unreadable() const { return !bytes && !Missing() && !tooLarge; }
+    /// Why an unreadable file could not be read, to be said.
+    std::string Cause() const;
 };
 
+/// The whole file, unless it is larger than `largest` bytes, which is judged without reading it.
+Contents ReadWhole(const std::string& path, std::size_t largest);
 /// The file as the game last asked for it to be: what still waits for the writer, or else what is on the disk. It
-/// waits for no write. A read that fails for any reason but a missing file is tried a few times.
-Contents ReadNewest(const std::string& path);
+/// waits for no write. A read that meets a fault that may pass, as a disk's may, is tried again at once.
+Contents ReadNewest(const std::string& path, std::size_t largest);
 
 /// How a file that is replaced reaches the disk: synced, so that it survives a power cut as well as a crash, or only
 /// renamed into place, for a cache whose loss costs a download and should cost no wait.
