@@ -23,6 +23,7 @@ struct Faults {
     /// By name: the error, and how many reads are left to fail.
     std::map<std::string, std::pair<int, int>> reads;
     std::map<std::string, int> writes;
+    std::map<std::string, std::pair<int, std::chrono::milliseconds>> syncs;
     bool holding = false;
     int waiting = 0;
     bool ranOut = false;
@@ -84,11 +85,18 @@ void FailWrites(const std::string& name, int error)
     State().writes[name] = error;
 }
 
+void FailSyncs(const std::string& name, int error, std::chrono::milliseconds delay)
+{
+    const std::scoped_lock lock(State().mutex);
+    State().syncs[name] = {error, delay};
+}
+
 void Mend()
 {
     const std::scoped_lock lock(State().mutex);
     State().reads.clear();
     State().writes.clear();
+    State().syncs.clear();
 }
 
 void SetSyncDelay(std::chrono::milliseconds delay)
@@ -163,8 +171,16 @@ extern "C" int __wrap_fsync(int file)
 {
     using namespace confetti::FaultyDisk;
     std::string path = PathOf(file);
+    const std::string name = NameOf(path);
     std::unique_lock lock(State().mutex);
     State().synced.push_back(std::move(path));
+    if (const auto fault = State().syncs.find(name); fault != State().syncs.end()) {
+        const auto [error, delay] = fault->second;
+        lock.unlock();
+        std::this_thread::sleep_for(delay);
+        errno = error;
+        return -1;
+    }
     if (const std::chrono::milliseconds delay = State().syncDelay; delay.count() > 0) {
         lock.unlock();
         std::this_thread::sleep_for(delay);

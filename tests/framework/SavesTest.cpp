@@ -432,6 +432,39 @@ TEST_F(SavesTest, AHugeSaveIsSetAsideUnread)
     }
 }
 
+TEST_F(SavesTest, ADiskSlowToFailASyncHoldsUpNeitherAnotherFileNorTheQuit)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::seconds oneTry(3);
+    Start();
+    FaultyDisk::FailSyncs("Puzzle.dat", EIO, oneTry);
+    FindTheFrameKey();
+    // The game plays on while the disk takes its time.
+    for (const auto until = Clock::now() + 20 * oneTry; warnings.empty() && Clock::now() < until; Step())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr(fmt::format("cannot write {}: Input/output error", PathOf("Puzzle.dat")))));
+    // Each of these seconds of play asks for a try of what failed.
+    Wait(5 * Files::RetrySeconds);
+
+    auto start = Clock::now();
+    Dispatch(EGameEvent::UPDATE_DAYTIME_STATE, 0);
+    const auto night = [this] {
+        return Files::Read(PathOf("Player.dat")).value_or("").find(R"("dayTime":0)") != std::string::npos;
+    };
+    while (!night() && Clock::now() - start < 20 * oneTry)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_LT(Clock::now() - start, 2 * oneTry);
+
+    start = Clock::now();
+    testing::internal::CaptureStderr();
+    Reboot();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_LT(Clock::now() - start, 2 * oneTry);
+    EXPECT_THAT(said, HasSubstr(fmt::format("{} is not written", PathOf("Puzzle.dat"))));
+    FaultyDisk::Mend();
+}
+
 TEST_F(SavesTest, ADamagedFileThatCouldNotBeRenamedIsNotOverwrittenLater)
 {
     Start();

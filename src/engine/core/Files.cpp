@@ -123,24 +123,20 @@ std::optional<std::string> WriteWhole(const std::string& temporary, std::string_
     return std::nullopt;
 }
 
-/// One thing asked of the writer: a file's new bytes or, with no path, only another try of what failed.
+/// One thing asked of the writer: a file's new bytes or, with no path, only the tries that are owed.
 struct Job {
     std::string path;
     /// Shared with the writer's note of what waits for the file.
     std::shared_ptr<const std::string> bytes;
     /// In the order asked.
     std::uint64_t number = 0;
-
-    /// What went wrong, if anything.
-    std::optional<std::string> Do() const
-    {
-        return path.empty() ? std::nullopt : Replace(path, *bytes, Durability::Synced);
-    }
 };
 
-/// The one thread that does what is asked of WriteLater, in turn. It remembers, for each file, the newest write or
-/// removal that is not yet done: a load reads that rather than wait, and one that failed is done again before the
-/// next job, when the game's steps ask for it every few seconds, and as the writer ends.
+/// The one thread that does what is asked of WriteLater, in turn. It remembers, for each file, the newest write that
+/// is not yet done: a load reads that rather than wait. A file whose write failed is owed another try before the next
+/// job, so that the files keep the order in which they were asked for, and one every few seconds of the game's steps
+/// and as the writer ends. It is never owed more than one try at a time, so that a file that keeps failing on a slow
+/// disk holds up each other write by no more than one try.
 class Writer final : public Object {
 public:
     Writer()
@@ -151,7 +147,7 @@ public:
 
     ~Writer() override
     {
-        Ask({});
+        OweTries();
         Settle();
         thread.request_stop();
         thread.join();
@@ -164,9 +160,10 @@ public:
     {
         const std::scoped_lock lock(mutex);
         job.number = ++asked;
-        if (!job.path.empty())
-            newest[job.path] = {job, false};
+        newest[job.path] = {job};
         queue.push_back(std::move(job));
+        // What failed goes again first, so that a disk that has room again holds every file's newest bytes.
+        Owe();
         wake.notify_one();
     }
 
@@ -197,6 +194,8 @@ private:
     struct Pending {
         Job job;
         bool failed = false;
+        /// Another try is owed to it, or under way.
+        bool owed = false, trying = false;
     };
 
     void Serve(std::stop_token stop)
@@ -206,43 +205,47 @@ private:
             const Job job = std::move(queue.front());
             queue.pop_front();
             busy = true;
-            lock.unlock();
-
-            // What failed before goes first, so that the files keep the order in which they were asked for.
-            for (const Job& again : Failed())
-                Record(again, again.Do());
-            Record(job, job.Do());
-
-            lock.lock();
+            for (Pending* again = Owed(); again; again = Owed()) {
+                const Job retried = again->job;
+                again->owed = false;
+                again->trying = true;
+                Do(lock, retried, false);
+            }
+            if (!job.path.empty())
+                Do(lock, job, true);
             busy = false;
             if (queue.empty())
                 settled.notify_all();
         }
     }
 
-    std::vector<Job> Failed()
+    /// The first in order of the files that are owed a try. Under the lock.
+    Pending* Owed()
     {
-        const std::scoped_lock lock(mutex);
-        std::vector<Job> failed;
-        for (const auto& [path, pending] : newest)
-            if (pending.failed)
-                failed.push_back(pending.job);
-        std::ranges::sort(failed, {}, &Job::number);
-        return failed;
+        Pending* first = nullptr;
+        for (auto& [path, pending] : newest)
+            if (pending.owed && (!first || pending.job.number < first->job.number))
+                first = &pending;
+        return first;
     }
 
-    /// Keeps a failed job for another try unless something newer for its file has been asked since, and says when a
+    /// Writes the file without the lock. A failure keeps the job for another try unless something newer for its file
+    /// has been asked since; the first try of new bytes that fails is owed another before the next job. Says when a
     /// file starts and stops failing.
-    void Record(const Job& job, const std::optional<std::string>& failure)
+    void Do(std::unique_lock<std::mutex>& lock, const Job& job, bool firstTry)
     {
-        if (job.path.empty())
-            return;
-        const std::scoped_lock lock(mutex);
+        lock.unlock();
+        const std::optional<std::string> failure = Replace(job.path, *job.bytes, Durability::Synced);
+        lock.lock();
         const auto found = newest.find(job.path);
-        const bool latest = found != newest.end() && found->second.job.number == job.number;
+        Pending* latest = found != newest.end() && found->second.job.number == job.number ? &found->second : nullptr;
+        if (latest)
+            latest->trying = false;
         if (failure) {
-            if (latest)
-                found->second.failed = true;
+            if (latest) {
+                latest->failed = true;
+                latest->owed = latest->owed || firstTry;
+            }
             if (failing.insert(job.path).second)
                 said.push_back(*failure + "; it is kept, and tried again");
         } else {
@@ -251,6 +254,26 @@ private:
             if (failing.erase(job.path))
                 said.push_back(fmt::format("{} is written after all", job.path));
         }
+    }
+
+    /// Owes one more try to each file that failed, unless one is already owed or under way, and asks for them.
+    void OweTries()
+    {
+        const std::scoped_lock lock(mutex);
+        if (Owe()) {
+            queue.push_back({});
+            wake.notify_one();
+        }
+    }
+
+    /// Whether a try is owed now that was not. Under the lock.
+    bool Owe()
+    {
+        bool owed = false;
+        for (auto& [path, pending] : newest)
+            if (pending.failed && !pending.owed && !pending.trying)
+                owed = pending.owed = true;
+        return owed;
     }
 
     /// On the game's thread, in every step.
@@ -265,7 +288,7 @@ private:
         stepsSinceRetry = anyFailed ? stepsSinceRetry + 1 : 0;
         if (stepsSinceRetry >= Time::StepsIn(RetrySeconds)) {
             stepsSinceRetry = 0;
-            Ask({});
+            OweTries();
         }
     }
 

@@ -55,9 +55,10 @@ bool Write(const std::string& path, std::string_view bytes);
 /// How often a write that failed is tried again while nothing else is asked of the writer, in the game's seconds.
 inline constexpr float RetrySeconds = 3;
 /// Writes as Write does, but on a thread of the engine's, so that a slow disk holds up no step. Files are written in
-/// the order asked. One that fails keeps its bytes and is written again before the next thing asked, every few
-/// seconds and as the engine ends, unless a newer write of the same file comes first: the newest bytes win. Its
-/// failure is a warning in a later step, once until it is written.
+/// the order asked. One that fails keeps its bytes and is tried again, one try at a time: before the next thing asked,
+/// every few seconds and once more as the engine ends, unless a newer write of the same file comes first: the newest
+/// bytes win. Its tries hold up no other file's writes for longer than one try. Its failure is a warning in a later
+/// step, once until it is written.
 void WriteLater(const std::string& path, std::string bytes);
 /// Waits until what was asked of WriteLater has been tried. The engine does so as it ends.
 void Settle();
