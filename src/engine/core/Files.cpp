@@ -401,4 +401,35 @@ void Settle()
         writer->Settle();
 }
 
+std::optional<std::string> Append(const std::string& path, std::string_view bytes, std::size_t largest)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (std::error_code error; !folder.empty() && !std::filesystem::create_directories(folder, error) && error)
+        return fmt::format("cannot write to {}: cannot make the folder {}: {}", path, folder.string(), error.message());
+    const auto open = [&path] {
+        return Descriptor(
+            ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    };
+    Descriptor descriptor = open();
+    struct stat status {};
+    if (!descriptor || fstat(descriptor.Get(), &status) != 0)
+        return fmt::format("cannot write to {}: {}", path, Said(errno));
+    if (!S_ISREG(status.st_mode))
+        return fmt::format("cannot write to {}: it is not a regular file", path);
+    if (static_cast<std::uintmax_t>(status.st_size) + bytes.size() > largest && status.st_size > 0) {
+        if (std::rename(path.c_str(), (path + ".1").c_str()) != 0)
+            return fmt::format("cannot write to {}: {}", path, Said(errno));
+        descriptor = open();
+        if (!descriptor)
+            return fmt::format("cannot write to {}: {}", path, Said(errno));
+    }
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t count = write(descriptor.Get(), bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno != EINTR)
+            return fmt::format("cannot write to {}: {}", path, Said(errno));
+        written += std::max<ssize_t>(count, 0);
+    }
+    return std::nullopt;
+}
+
 }

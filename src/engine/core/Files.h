@@ -63,4 +63,9 @@ void WriteLater(const std::string& path, std::string bytes);
 /// Waits until what was asked of WriteLater has been tried. The engine does so as it ends.
 void Settle();
 
+/// Adds the bytes at the end of the file, making it and the folders on the way. Once the file would grow past
+/// `largest` bytes it becomes the one older file, at its name with ".1", and a new one is begun, so that what is kept
+/// stays bounded. What went wrong, if anything.
+std::optional<std::string> Append(const std::string& path, std::string_view bytes, std::size_t largest);
+
 }
