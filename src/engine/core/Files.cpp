@@ -54,12 +54,6 @@ private:
     int number;
 };
 
-/// What the error means to the player, taken at once, before another call can change errno.
-std::string Said(int error)
-{
-    return std::strerror(error);
-}
-
 /// Up to `most` bytes of the file's start; with `whole`, the file only if it is no longer than that. It is opened
 /// without waiting, so that a pipe or a device at its name holds up nothing, and judged before a byte is read.
 Contents ReadOnce(const std::string& path, std::size_t most, bool whole)
@@ -80,7 +74,7 @@ Contents ReadOnce(const std::string& path, std::size_t most, bool whole)
         return {.error = errno};
     descriptor.Release();
     // One byte past the most shows a file that grew since it was judged.
-    const std::size_t wanted = whole ? most + 1 : most;
+    const std::size_t wanted = whole && most < std::string::npos ? most + 1 : most;
     std::string bytes;
     char chunk[1 << 16];
     while (const std::size_t count = std::fread(chunk, 1, std::min(sizeof chunk, wanted - bytes.size()), file.get()))
@@ -103,23 +97,23 @@ bool MayPass(int error)
 std::optional<std::string> WriteWhole(const std::string& temporary, std::string_view bytes, Durability durability)
 {
     if (unlink(temporary.c_str()) != 0 && errno != ENOENT)
-        return fmt::format("cannot remove the old {}: {}", temporary, Said(errno));
+        return fmt::format("cannot remove the old {}: {}", temporary, std::strerror(errno));
     Descriptor descriptor(
         open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
     if (!descriptor)
-        return fmt::format("cannot make {}: {}", temporary, Said(errno));
+        return fmt::format("cannot make {}: {}", temporary, std::strerror(errno));
     File file(fdopen(descriptor.Get(), "wb"));
     if (!file)
-        return Said(errno);
+        return std::strerror(errno);
     descriptor.Release();
     if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1)
-        return Said(errno);
+        return std::strerror(errno);
     if (std::fflush(file.get()) != 0)
-        return Said(errno);
+        return std::strerror(errno);
     if (durability == Durability::Synced && fsync(fileno(file.get())) != 0)
-        return Said(errno);
+        return std::strerror(errno);
     if (std::fclose(file.release()) != 0)
-        return Said(errno);
+        return std::strerror(errno);
     return std::nullopt;
 }
 
@@ -329,7 +323,7 @@ std::optional<std::string> Replace(const std::string& path, std::string_view byt
     const std::string temporary = path + ".tmp";
     std::optional<std::string> failure = WriteWhole(temporary, bytes, durability);
     if (!failure && std::rename(temporary.c_str(), path.c_str()) != 0)
-        failure = Said(errno);
+        failure = std::strerror(errno);
     if (failure) {
         unlink(temporary.c_str());
         return fmt::format("cannot write {}: {}", path, *failure);
@@ -413,20 +407,20 @@ std::optional<std::string> Append(const std::string& path, std::string_view byte
     Descriptor descriptor = open();
     struct stat status {};
     if (!descriptor || fstat(descriptor.Get(), &status) != 0)
-        return fmt::format("cannot write to {}: {}", path, Said(errno));
+        return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
     if (!S_ISREG(status.st_mode))
         return fmt::format("cannot write to {}: it is not a regular file", path);
     if (static_cast<std::uintmax_t>(status.st_size) + bytes.size() > largest && status.st_size > 0) {
         if (std::rename(path.c_str(), (path + ".1").c_str()) != 0)
-            return fmt::format("cannot write to {}: {}", path, Said(errno));
+            return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
         descriptor = open();
         if (!descriptor)
-            return fmt::format("cannot write to {}: {}", path, Said(errno));
+            return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
     }
     for (std::size_t written = 0; written < bytes.size();) {
         const ssize_t count = write(descriptor.Get(), bytes.data() + written, bytes.size() - written);
         if (count < 0 && errno != EINTR)
-            return fmt::format("cannot write to {}: {}", path, Said(errno));
+            return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
         written += std::max<ssize_t>(count, 0);
     }
     return std::nullopt;
