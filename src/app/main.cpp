@@ -10,6 +10,10 @@
 #include <random>
 #include <thread>
 #include <utility>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace confetti {
 namespace {
@@ -19,13 +23,26 @@ using Steps = std::chrono::duration<double, std::ratio<1, Time::StepsPerSecond>>
 
 constexpr int MostStepsAtOnce = 4;
 
+/// HOME, or else the user's own home folder from the user database, or else the current folder.
+std::string HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(1 << 14);
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        *found->pw_dir)
+        return found->pw_dir;
+    return ".";
+}
+
 std::string XdgFolder(const char* variable, const char* belowHome)
 {
     const char* chosen = std::getenv(variable);
-    const char* home = std::getenv("HOME");
     if (chosen && *chosen == '/')
         return std::string(chosen) + "/confetti";
-    return fmt::format("{}/{}/confetti", home ? home : ".", belowHome);
+    return fmt::format("{}/{}/confetti", HomeFolder(), belowHome);
 }
 
 std::int64_t Calendar()

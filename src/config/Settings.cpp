@@ -63,9 +63,15 @@ const Settings& Settings::Get()
 Settings Settings::Read(const std::string& file)
 {
     Settings settings;
-    if (!Files::Exists(file))
+    const Files::Contents read = Files::ReadWhole(file, LargestFile);
+    if (read.Missing())
         return settings;
-    const Data data = Data::Parse(Files::Read(file).value_or(""));
+    if (read.tooLarge)
+        throw StartupError(
+            fmt::format("the settings file {} is larger than the {} bytes that settings may take", file, LargestFile));
+    if (read.Unreadable())
+        throw StartupError(fmt::format("cannot read the settings file {}: {}", file, read.Cause()));
+    const Data data = Data::Parse(*read.bytes);
     if (!data.IsMap())
         throw StartupError(fmt::format("the settings file {} does not hold a JSON object", file));
     for (const auto& [name, member] : Texts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace confetti {
@@ -7,10 +8,13 @@ namespace confetti {
 /// What whoever installs the game may set. With the defaults it opens no connection, shows no advert and records
 /// nothing. docs/settings.md says what each is for.
 struct Settings {
+    /// Far above what all the settings take, even with long texts; a larger file is refused unread.
+    static constexpr std::size_t LargestFile = 1 << 20;
+
     static const Settings& Get();
-    /// The defaults when there is no such file. Throws a StartupError when there is one and it is malformed, or a
-    /// setting holds what it cannot take. A member that the game does not know is warned of and left out, so that a
-    /// file written for a later version still works.
+    /// The defaults when there is no such file. Throws a StartupError when there is one and it cannot be read, is not
+    /// a file, is larger than LargestFile or is malformed, or a setting holds what it cannot take. A member that the
+    /// game does not know is warned of and left out, so that a file written for a later version still works.
     static Settings Read(const std::string& file);
 
     std::string applicationId;

@@ -2,9 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "support/EngineTest.h"
+#include "support/Fifo.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace confetti {
@@ -58,6 +60,32 @@ TEST_F(SettingsFile, AMemberThatTheGameDoesNotKnowIsWarnedOfOnceAndTheRestIsRead
     ASSERT_THAT(warnings, testing::SizeIs(2));
     EXPECT_THAT(warnings[0], HasSubstr(R"("consentRequire")"));
     EXPECT_THAT(warnings[1], HasSubstr(R"("later")"));
+}
+
+TEST_F(SettingsFile, OneThatIsNoFileOrIsHugeIsRefusedUnread)
+{
+    const auto refusal = [this] {
+        try {
+            Settings::Read(file);
+        } catch (const StartupError& error) {
+            return std::string(error.what());
+        }
+        return std::string("taken");
+    };
+    {
+        const Fifo fifo(file);
+        EXPECT_EQ(refusal(), fmt::format("cannot read the settings file {}: it is not a regular file", file));
+        EXPECT_FALSE(fifo.LetGo());
+    }
+    std::filesystem::remove(file);
+
+    Read("{}");
+    // Of nothing but zeros after the object, which takes no room on the disk.
+    std::filesystem::resize_file(file, 300 << 20);
+    const std::uint64_t before = BytesRead();
+    EXPECT_EQ(refusal(), fmt::format("the settings file {} is larger than the {} bytes that settings may take", file,
+                                     Settings::LargestFile));
+    EXPECT_LT(BytesRead() - before, Settings::LargestFile);
 }
 
 }

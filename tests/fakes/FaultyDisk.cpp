@@ -4,12 +4,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
+
+#include <unistd.h>
 
 namespace confetti::FaultyDisk {
 namespace {
@@ -22,6 +23,7 @@ struct Faults {
     /// By name: the error, and how many reads are left to fail.
     std::map<std::string, std::pair<int, int>> reads;
     std::map<std::string, int> writes;
+    std::map<std::string, std::pair<int, std::chrono::milliseconds>> syncs;
     bool holding = false;
     int waiting = 0;
     bool ranOut = false;
@@ -35,10 +37,20 @@ Faults& State()
     return faults;
 }
 
-std::string NameOf(const char* path)
+/// What the descriptor was opened as.
+std::string PathOf(int file)
 {
-    const char* slash = std::strrchr(path, '/');
-    return slash ? slash + 1 : path;
+    std::error_code unnamed;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), unnamed).string();
+}
+
+/// The file's name without its folder. A file is replaced through a temporary one beside it, which counts as the file.
+std::string NameOf(const std::string& path)
+{
+    std::string name = path.substr(path.rfind('/') + 1);
+    if (name.ends_with(".tmp"))
+        name.resize(name.size() - 4);
+    return name;
 }
 
 /// A stream that is open but fails every read and write with its error.
@@ -73,11 +85,18 @@ void FailWrites(const std::string& name, int error)
     State().writes[name] = error;
 }
 
+void FailSyncs(const std::string& name, int error, std::chrono::milliseconds delay)
+{
+    const std::scoped_lock lock(State().mutex);
+    State().syncs[name] = {error, delay};
+}
+
 void Mend()
 {
     const std::scoped_lock lock(State().mutex);
     State().reads.clear();
     State().writes.clear();
+    State().syncs.clear();
 }
 
 void SetSyncDelay(std::chrono::milliseconds delay)
@@ -120,41 +139,48 @@ bool Hold::RanOut()
 
 }
 
-extern "C" std::FILE* __real_fopen(const char* path, const char* mode);
-extern "C" std::FILE* __wrap_fopen(const char* path, const char* mode)
+extern "C" std::FILE* __real_fdopen(int file, const char* mode);
+extern "C" std::FILE* __wrap_fdopen(int file, const char* mode)
 {
     using namespace confetti::FaultyDisk;
+    const std::string name = NameOf(PathOf(file));
     std::unique_lock lock(State().mutex);
-    std::string name = NameOf(path);
+    const auto fail = [file](int error) {
+        close(file);
+        // A file that this user may not read cannot be opened at all; any other fault comes once it is open.
+        if (error == EACCES) {
+            errno = error;
+            return static_cast<std::FILE*>(nullptr);
+        }
+        return Failing(error);
+    };
     if (mode[0] == 'r') {
         if (const auto fault = State().reads.find(name); fault != State().reads.end() && fault->second.second > 0) {
-            const int error = fault->second.first;
             --fault->second.second;
-            if (error == EACCES) {
-                errno = error;
-                return nullptr;
-            }
-            return Failing(error);
+            return fail(fault->second.first);
         }
-    } else {
-        // A file is replaced through a temporary one beside it.
-        if (name.ends_with(".tmp"))
-            name.resize(name.size() - 4);
-        if (const auto fault = State().writes.find(name); fault != State().writes.end())
-            return Failing(fault->second);
+    } else if (const auto fault = State().writes.find(name); fault != State().writes.end()) {
+        return fail(fault->second);
     }
     lock.unlock();
-    return __real_fopen(path, mode);
+    return __real_fdopen(file, mode);
 }
 
 extern "C" int __real_fsync(int file);
 extern "C" int __wrap_fsync(int file)
 {
     using namespace confetti::FaultyDisk;
-    std::error_code unnamed;
-    std::string path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), unnamed).string();
+    std::string path = PathOf(file);
+    const std::string name = NameOf(path);
     std::unique_lock lock(State().mutex);
     State().synced.push_back(std::move(path));
+    if (const auto fault = State().syncs.find(name); fault != State().syncs.end()) {
+        const auto [error, delay] = fault->second;
+        lock.unlock();
+        std::this_thread::sleep_for(delay);
+        errno = error;
+        return -1;
+    }
     if (const std::chrono::milliseconds delay = State().syncDelay; delay.count() > 0) {
         lock.unlock();
         std::this_thread::sleep_for(delay);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-/// A disk whose faults a test or the bench chooses, file by file. The executable is linked so that every call of fopen
+/// A disk whose faults a test or the bench chooses, file by file. The executable is linked so that every call of fdopen
 /// and fsync comes here first (which works under the sanitizers too); the game needs no hook for it. Files are named
 /// without their folder, as "Puzzle.dat".
 namespace confetti::FaultyDisk {
@@ -14,6 +14,9 @@ namespace confetti::FaultyDisk {
 void FailReads(const std::string& name, int error, int times = 1);
 /// Until Mend, every write of the file fails with that error after it is opened, as a full disk does.
 void FailWrites(const std::string& name, int error);
+/// Until Mend, every fsync of the file takes that long and then fails with that error, as on a disk that is slow to
+/// give up.
+void FailSyncs(const std::string& name, int error, std::chrono::milliseconds delay);
 /// Every fault ends, and what was held goes on.
 void Mend();
 

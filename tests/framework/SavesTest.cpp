@@ -10,6 +10,7 @@
 #include "framework/saves/PuzzlePieces.h"
 #include "interact/AbsTamuScene.h"
 #include "interact/TamuInteractManager.h"
+#include "support/Fifo.h"
 #include "support/GameTest.h"
 
 #include <FaultyDisk.h>
@@ -394,6 +395,103 @@ TEST_F(SavesTest, TheGameStartsWithoutAFolderToWriteTo)
     Files::Settle();
     Step();
     EXPECT_THAT(warnings, testing::Contains(HasSubstr("cannot write")));
+}
+
+TEST_F(SavesTest, APipeInThePlaceOfASaveOrItsTemporaryHoldsUpNothing)
+{
+    const struct {
+        const char *pipe, *written;
+    } cases[] = {
+        // Left as it is: what is there may be the player's own, and nothing is written over it.
+        {"Player.dat", "Puzzle.dat"},
+        {"Puzzle.dat", "Player.dat"},
+        // Left by something else at the writer's own name, and removed.
+        {"Player.dat.tmp", "Player.dat"},
+    };
+    for (const auto& [pipe, written] : cases) {
+        SCOPED_TRACE(pipe);
+        EmptyTheDataFolder();
+        ASSERT_EQ(mkdir(dataFolder.path.c_str(), 0700), 0);
+        const Fifo fifo(PathOf(pipe));
+        warnings.clear();
+        Start();
+        Find(Piece::Garter);
+        EXPECT_THAT(ReadSave(written).value_or(""),
+                    HasSubstr(written == "Player.dat"s ? "[25]" : R"({"e":31,"v":"1"})"));
+        struct stat status {};
+        const bool isPipe = lstat(PathOf(pipe).c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
+        if (pipe == "Player.dat.tmp"s) {
+            EXPECT_FALSE(isPipe);
+            EXPECT_THAT(warnings, IsEmpty());
+        } else {
+            EXPECT_TRUE(isPipe);
+            EXPECT_THAT(warnings,
+                        ElementsAre(fmt::format("cannot read {}: it is not a regular file; playing on without "
+                                                "it, and leaving it for the next start",
+                                                PathOf(pipe))));
+        }
+        // The game ends as quickly as ever.
+        Reboot();
+        EXPECT_FALSE(fifo.LetGo());
+    }
+}
+
+TEST_F(SavesTest, AHugeSaveIsSetAsideUnread)
+{
+    for (const char* file : {"Player.dat", "Puzzle.dat"}) {
+        SCOPED_TRACE(file);
+        EmptyTheDataFolder();
+        StartWith({1, 2}, {11});
+        std::uint64_t before = BytesRead();
+        Start();
+        const std::uint64_t ordinary = BytesRead() - before;
+
+        // Of nothing but zeros, which takes no room on the disk.
+        constexpr std::uintmax_t huge = 300 << 20;
+        Files::Settle();
+        std::filesystem::resize_file(PathOf(file), huge);
+        warnings.clear();
+        before = BytesRead();
+        Start();
+        EXPECT_LT(BytesRead() - before, ordinary + (16 << 20));
+        EXPECT_THAT(warnings, testing::Contains(
+                                  HasSubstr(fmt::format("{} is damaged, being larger than any save", PathOf(file)))));
+        EXPECT_EQ(std::filesystem::file_size(PathOf(file) + ".damaged"), huge);
+        EXPECT_EQ(Player().enterGameTimes, file == "Player.dat"s ? 1 : 3);
+    }
+}
+
+TEST_F(SavesTest, ADiskSlowToFailASyncHoldsUpNeitherAnotherFileNorTheQuit)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::seconds oneTry(3);
+    Start();
+    FaultyDisk::FailSyncs("Puzzle.dat", EIO, oneTry);
+    FindTheFrameKey();
+    // The game plays on while the disk takes its time.
+    for (const auto until = Clock::now() + 20 * oneTry; warnings.empty() && Clock::now() < until; Step())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr(fmt::format("cannot write {}: Input/output error", PathOf("Puzzle.dat")))));
+    // Each of these seconds of play asks for a try of what failed.
+    Wait(5 * Files::RetrySeconds);
+
+    auto start = Clock::now();
+    Dispatch(EGameEvent::UPDATE_DAYTIME_STATE, 0);
+    const auto night = [this] {
+        return Files::Read(PathOf("Player.dat")).value_or("").find(R"("dayTime":0)") != std::string::npos;
+    };
+    while (!night() && Clock::now() - start < 20 * oneTry)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_LT(Clock::now() - start, 2 * oneTry);
+
+    start = Clock::now();
+    testing::internal::CaptureStderr();
+    Reboot();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_LT(Clock::now() - start, 2 * oneTry);
+    EXPECT_THAT(said, HasSubstr(fmt::format("{} is not written", PathOf("Puzzle.dat"))));
+    FaultyDisk::Mend();
 }
 
 TEST_F(SavesTest, ADamagedFileThatCouldNotBeRenamedIsNotOverwrittenLater)

@@ -1,11 +1,17 @@
 #include "StandInTest.h"
 #include "config/DataManager.h"
+#include "engine/core/Data.h"
+#include "engine/core/Files.h"
 #include "engine/ui/Graphic.h"
 #include "framework/events/GameEvents.h"
 #include "services/AnalyticsModule.h"
 #include "services/adverts/InsideRewardAd.h"
+#include "support/Fifo.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace confetti {
 namespace {
@@ -104,11 +110,48 @@ TEST_F(AnalyticsTest, TheInHouseAdvertCountsItsShowingsTheGameWhoseStoreIsOpened
 TEST_F(AnalyticsTest, AFileThatCannotBeWrittenIsOneWarning)
 {
     Reboot();
-    ProvideStandIns(dataFolder.path + "/missing/events.jsonl", false, [] { return false; });
+    // A file where its folder would be made.
+    ASSERT_TRUE(Files::Write(dataFolder.path + "/blocked", ""));
+    ProvideStandIns(dataFolder.path + "/blocked/events.jsonl", false, [] { return false; });
     Start();
     EXPECT_THAT(std::exchange(warnings, {}), testing::Contains("analytics are not available: status 1"));
     AnalyticsModule::LogEnterGameTimes();
     EXPECT_THAT(warnings, IsEmpty());
+}
+
+TEST_F(AnalyticsTest, TheStandInKeepsOnlyTheNewestLinesInAFolderOfItsOwnAndWaitsOnNoPipe)
+{
+    const std::string file = dataFolder.path + "/not/yet/events.jsonl";
+    StandInAnalytics analytics(file);
+    // Well past the file and the one older file that are kept.
+    const std::string padding(1000, 'x');
+    const int events = 3 * StandInAnalytics::LargestFile / padding.size();
+    for (int event = 0; event < events; ++event)
+        analytics.LogEvent("tap", {{"n", event}, {"padding", padding}});
+    EXPECT_THAT(warnings, IsEmpty());
+
+    const auto numbers = [](const std::string& path) {
+        std::ifstream lines(path);
+        std::vector<int> found;
+        for (std::string line; std::getline(lines, line);)
+            found.push_back(Data::Parse(line)["parameters"]["n"].Int(-1));
+        return found;
+    };
+    const std::vector<int> newer = numbers(file), older = numbers(file + ".1");
+    ASSERT_FALSE(newer.empty());
+    ASSERT_FALSE(older.empty());
+    EXPECT_EQ(newer.back(), events - 1);
+    EXPECT_EQ(older.back() + 1, newer.front());
+    for (const std::string& kept : {file, file + ".1"})
+        EXPECT_LE(std::filesystem::file_size(kept), StandInAnalytics::LargestFile) << kept;
+    // The older file was begun when its own older one was full.
+    EXPECT_GT(std::filesystem::file_size(file + ".1") + 2 * padding.size(), StandInAnalytics::LargestFile);
+
+    const std::string pipe = dataFolder.path + "/pipe.jsonl";
+    const Fifo fifo(pipe);
+    StandInAnalytics(pipe).LogEvent("tap", {});
+    EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr("cannot write to " + pipe)));
+    EXPECT_FALSE(fifo.LetGo());
 }
 
 }

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace confetti {
 
@@ -50,6 +51,19 @@ void EngineTest::Step(int count)
 void EngineTest::Wait(float seconds)
 {
     Step(Time::StepsIn(seconds));
+}
+
+std::uint64_t BytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    for (std::string name; io >> name;) {
+        std::uint64_t count = 0;
+        io >> count;
+        if (name == "rchar:")
+            return count;
+    }
+    ADD_FAILURE() << "the kernel does not count the bytes read";
+    return 0;
 }
 
 }

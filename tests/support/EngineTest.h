@@ -19,6 +19,9 @@ public:
     std::string path;
 };
 
+/// The bytes that the process has read so far, from files or anything else.
+std::uint64_t BytesRead();
+
 /// A new engine on the test resources and an empty data folder. A logged error that the test does not take fails it.
 class EngineTest : public testing::Test {
 protected:

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -18,56 +17,120 @@
 #include <set>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace confetti::Files {
 namespace {
 
-/// A read that fails for another reason than a missing file, as a disk's passing fault may, is tried this often.
+/// A read that meets a fault that may pass is tried this often in all.
 constexpr int ReadAttempts = 3;
-constexpr std::chrono::milliseconds BetweenReads(20);
 
 using File = std::unique_ptr<std::FILE, decltype([](std::FILE* file) { std::fclose(file); })>;
 
-Contents ReadOnce(const std::string& path, std::size_t most)
+/// The descriptor of a file, closed as it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(Descriptor&& other) noexcept : number(other.Release()) {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(number, other.number);
+        return *this;
+    }
+    ~Descriptor()
+    {
+        if (number >= 0)
+            close(number);
+    }
+
+    explicit operator bool() const { return number >= 0; }
+    int Get() const { return number; }
+    /// For a stream that now owns it.
+    int Release() { return std::exchange(number, -1); }
+
+private:
+    int number;
+};
+
+/// Up to `most` bytes of the file's start; with `whole`, the file only if it is no longer than that. It is opened
+/// without waiting, so that a pipe or a device at its name holds up nothing, and judged before a byte is read.
+Contents ReadOnce(const std::string& path, std::size_t most, bool whole)
 {
-    const File file(std::fopen(path.c_str(), "rb"));
+    Descriptor descriptor(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!descriptor)
+        return {.error = errno};
+    struct stat status {};
+    if (fstat(descriptor.Get(), &status) != 0)
+        return {.error = errno};
+    if (!S_ISREG(status.st_mode))
+        return {.error = S_ISDIR(status.st_mode) ? EISDIR : ENXIO, .notAFile = true};
+    if (whole && static_cast<std::uintmax_t>(status.st_size) > most)
+        return {.tooLarge = true};
+
+    const File file(fdopen(descriptor.Get(), "rb"));
     if (!file)
         return {.error = errno};
+    descriptor.Release();
+    // One byte past the most shows a file that grew since it was judged.
+    const std::size_t wanted = whole && most < std::string::npos ? most + 1 : most;
     std::string bytes;
     char chunk[1 << 16];
-    while (const std::size_t count = std::fread(chunk, 1, std::min(sizeof chunk, most - bytes.size()), file.get()))
+    while (const std::size_t count = std::fread(chunk, 1, std::min(sizeof chunk, wanted - bytes.size()), file.get()))
         bytes.append(chunk, count);
     if (std::ferror(file.get()))
         return {.error = errno ? errno : EIO};
+    if (whole && bytes.size() > most)
+        return {.tooLarge = true};
     return {.bytes = std::move(bytes)};
 }
 
-bool WriteWhole(const std::string& path, std::string_view bytes, Durability durability)
+/// Faults of a disk that a second try may not meet.
+bool MayPass(int error)
 {
-    const File file(std::fopen(path.c_str(), "wb"));
-    return file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-           std::fflush(file.get()) == 0 && (durability == Durability::Renamed || fsync(fileno(file.get())) == 0);
+    return error == EIO || error == EINTR || error == EAGAIN || error == ETIMEDOUT;
 }
 
-/// One thing asked of the writer: a file's new bytes or, with no path, only another try of what failed.
+/// Writes a new file at the temporary's name, which is the game's own: whatever stood there is removed first, and
+/// nothing is opened through a link or a pipe. What went wrong, if anything.
+std::optional<std::string> WriteWhole(const std::string& temporary, std::string_view bytes, Durability durability)
+{
+    if (unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        return fmt::format("cannot remove the old {}: {}", temporary, std::strerror(errno));
+    Descriptor descriptor(
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (!descriptor)
+        return fmt::format("cannot make {}: {}", temporary, std::strerror(errno));
+    File file(fdopen(descriptor.Get(), "wb"));
+    if (!file)
+        return std::strerror(errno);
+    descriptor.Release();
+    if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1)
+        return std::strerror(errno);
+    if (std::fflush(file.get()) != 0)
+        return std::strerror(errno);
+    if (durability == Durability::Synced && fsync(fileno(file.get())) != 0)
+        return std::strerror(errno);
+    if (std::fclose(file.release()) != 0)
+        return std::strerror(errno);
+    return std::nullopt;
+}
+
+/// One thing asked of the writer: a file's new bytes or, with no path, only the tries that are owed.
 struct Job {
     std::string path;
     /// Shared with the writer's note of what waits for the file.
     std::shared_ptr<const std::string> bytes;
     /// In the order asked.
     std::uint64_t number = 0;
-
-    /// What went wrong, if anything.
-    std::optional<std::string> Do() const
-    {
-        return path.empty() ? std::nullopt : Replace(path, *bytes, Durability::Synced);
-    }
 };
 
-/// The one thread that does what is asked of WriteLater, in turn. It remembers, for each file, the newest write or
-/// removal that is not yet done: a load reads that rather than wait, and one that failed is done again before the
-/// next job, when the game's steps ask for it every few seconds, and as the writer ends.
+/// The one thread that does what is asked of WriteLater, in turn. It remembers, for each file, the newest write that
+/// is not yet done: a load reads that rather than wait. A file whose write failed is owed another try before the next
+/// job, so that the files keep the order in which they were asked for, and one every few seconds of the game's steps
+/// and as the writer ends. It is never owed more than one try at a time, so that a file that keeps failing on a slow
+/// disk holds up each other write by no more than one try.
 class Writer final : public Object {
 public:
     Writer()
@@ -78,7 +141,7 @@ public:
 
     ~Writer() override
     {
-        Ask({});
+        OweTries();
         Settle();
         thread.request_stop();
         thread.join();
@@ -91,9 +154,10 @@ public:
     {
         const std::scoped_lock lock(mutex);
         job.number = ++asked;
-        if (!job.path.empty())
-            newest[job.path] = {job, false};
+        newest[job.path] = {job};
         queue.push_back(std::move(job));
+        // What failed goes again first, so that a disk that has room again holds every file's newest bytes.
+        Owe();
         wake.notify_one();
     }
 
@@ -124,6 +188,8 @@ private:
     struct Pending {
         Job job;
         bool failed = false;
+        /// Another try is owed to it, or under way.
+        bool owed = false, trying = false;
     };
 
     void Serve(std::stop_token stop)
@@ -133,43 +199,47 @@ private:
             const Job job = std::move(queue.front());
             queue.pop_front();
             busy = true;
-            lock.unlock();
-
-            // What failed before goes first, so that the files keep the order in which they were asked for.
-            for (const Job& again : Failed())
-                Record(again, again.Do());
-            Record(job, job.Do());
-
-            lock.lock();
+            for (Pending* again = Owed(); again; again = Owed()) {
+                const Job retried = again->job;
+                again->owed = false;
+                again->trying = true;
+                Do(lock, retried, false);
+            }
+            if (!job.path.empty())
+                Do(lock, job, true);
             busy = false;
             if (queue.empty())
                 settled.notify_all();
         }
     }
 
-    std::vector<Job> Failed()
+    /// The first in order of the files that are owed a try. Under the lock.
+    Pending* Owed()
     {
-        const std::scoped_lock lock(mutex);
-        std::vector<Job> failed;
-        for (const auto& [path, pending] : newest)
-            if (pending.failed)
-                failed.push_back(pending.job);
-        std::ranges::sort(failed, {}, &Job::number);
-        return failed;
+        Pending* first = nullptr;
+        for (auto& [path, pending] : newest)
+            if (pending.owed && (!first || pending.job.number < first->job.number))
+                first = &pending;
+        return first;
     }
 
-    /// Keeps a failed job for another try unless something newer for its file has been asked since, and says when a
+    /// Writes the file without the lock. A failure keeps the job for another try unless something newer for its file
+    /// has been asked since; the first try of new bytes that fails is owed another before the next job. Says when a
     /// file starts and stops failing.
-    void Record(const Job& job, const std::optional<std::string>& failure)
+    void Do(std::unique_lock<std::mutex>& lock, const Job& job, bool firstTry)
     {
-        if (job.path.empty())
-            return;
-        const std::scoped_lock lock(mutex);
+        lock.unlock();
+        const std::optional<std::string> failure = Replace(job.path, *job.bytes, Durability::Synced);
+        lock.lock();
         const auto found = newest.find(job.path);
-        const bool latest = found != newest.end() && found->second.job.number == job.number;
+        Pending* latest = found != newest.end() && found->second.job.number == job.number ? &found->second : nullptr;
+        if (latest)
+            latest->trying = false;
         if (failure) {
-            if (latest)
-                found->second.failed = true;
+            if (latest) {
+                latest->failed = true;
+                latest->owed = latest->owed || firstTry;
+            }
             if (failing.insert(job.path).second)
                 said.push_back(*failure + "; it is kept, and tried again");
         } else {
@@ -178,6 +248,26 @@ private:
             if (failing.erase(job.path))
                 said.push_back(fmt::format("{} is written after all", job.path));
         }
+    }
+
+    /// Owes one more try to each file that failed, unless one is already owed or under way, and asks for them.
+    void OweTries()
+    {
+        const std::scoped_lock lock(mutex);
+        if (Owe()) {
+            queue.push_back({});
+            wake.notify_one();
+        }
+    }
+
+    /// Whether a try is owed now that was not. Under the lock.
+    bool Owe()
+    {
+        bool owed = false;
+        for (auto& [path, pending] : newest)
+            if (pending.failed && !pending.owed && !pending.trying)
+                owed = pending.owed = true;
+        return owed;
     }
 
     /// On the game's thread, in every step.
@@ -192,7 +282,7 @@ private:
         stepsSinceRetry = anyFailed ? stepsSinceRetry + 1 : 0;
         if (stepsSinceRetry >= Time::StepsIn(RetrySeconds)) {
             stepsSinceRetry = 0;
-            Ask({});
+            OweTries();
         }
     }
 
@@ -227,20 +317,27 @@ private:
 std::optional<std::string> Replace(const std::string& path, std::string_view bytes, Durability durability)
 {
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    if (std::error_code error; !folder.empty() && !std::filesystem::create_directories(folder, error) && error)
+        return fmt::format("cannot write {}: cannot make the folder {}: {}", path, folder.string(), error.message());
 
     const std::string temporary = path + ".tmp";
-    if (!WriteWhole(temporary, bytes, durability) || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::string failure = fmt::format("cannot write {}: {}", path, std::strerror(errno));
+    std::optional<std::string> failure = WriteWhole(temporary, bytes, durability);
+    if (!failure && std::rename(temporary.c_str(), path.c_str()) != 0)
+        failure = std::strerror(errno);
+    if (failure) {
         unlink(temporary.c_str());
-        return failure;
+        return fmt::format("cannot write {}: {}", path, *failure);
     }
     // The new name is safe from a power cut only once its folder is on the disk too.
     if (durability == Durability::Synced)
-        if (const File listing{std::fopen(folder.c_str(), "r")})
-            fsync(fileno(listing.get()));
+        if (const Descriptor listing(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); listing)
+            fsync(listing.Get());
     return std::nullopt;
+}
+
+std::string Contents::Cause() const
+{
+    return notAFile ? "it is not a regular file" : std::strerror(error);
 }
 
 const std::string& DataFolder()
@@ -256,19 +353,22 @@ bool Exists(const std::string& path)
 
 std::optional<std::string> Read(const std::string& path, std::size_t most)
 {
-    return ReadOnce(path, most).bytes;
+    return ReadOnce(path, most, false).bytes;
 }
 
-Contents ReadNewest(const std::string& path)
+Contents ReadWhole(const std::string& path, std::size_t largest)
+{
+    return ReadOnce(path, largest, true);
+}
+
+Contents ReadNewest(const std::string& path, std::size_t largest)
 {
     if (Writer* writer = Engine::Find<Writer>())
         if (std::optional<Contents> waiting = writer->Newest(path))
             return *waiting;
-    Contents read = ReadOnce(path, std::string::npos);
-    for (int attempt = 1; attempt < ReadAttempts && read.Unreadable(); ++attempt) {
-        std::this_thread::sleep_for(BetweenReads);
-        read = ReadOnce(path, std::string::npos);
-    }
+    Contents read = ReadWhole(path, largest);
+    for (int attempt = 1; attempt < ReadAttempts && read.Unreadable() && MayPass(read.error); ++attempt)
+        read = ReadWhole(path, largest);
     return read;
 }
 
@@ -293,6 +393,37 @@ void Settle()
 {
     if (Writer* writer = Engine::Find<Writer>())
         writer->Settle();
+}
+
+std::optional<std::string> Append(const std::string& path, std::string_view bytes, std::size_t largest)
+{
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (std::error_code error; !folder.empty() && !std::filesystem::create_directories(folder, error) && error)
+        return fmt::format("cannot write to {}: cannot make the folder {}: {}", path, folder.string(), error.message());
+    const auto open = [&path] {
+        return Descriptor(
+            ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    };
+    Descriptor descriptor = open();
+    struct stat status {};
+    if (!descriptor || fstat(descriptor.Get(), &status) != 0)
+        return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
+    if (!S_ISREG(status.st_mode))
+        return fmt::format("cannot write to {}: it is not a regular file", path);
+    if (static_cast<std::uintmax_t>(status.st_size) + bytes.size() > largest && status.st_size > 0) {
+        if (std::rename(path.c_str(), (path + ".1").c_str()) != 0)
+            return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
+        descriptor = open();
+        if (!descriptor)
+            return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
+    }
+    for (std::size_t written = 0; written < bytes.size();) {
+        const ssize_t count = write(descriptor.Get(), bytes.data() + written, bytes.size() - written);
+        if (count < 0 && errno != EINTR)
+            return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
+        written += std::max<ssize_t>(count, 0);
+    }
+    return std::nullopt;
 }
 
 }

@@ -13,24 +13,33 @@ namespace confetti::Files {
 const std::string& DataFolder();
 
 bool Exists(const std::string& path);
-/// The whole file, or as much of its start as `most` bytes.
+/// As much of the file's start as `most` bytes, or the whole file; nothing if it is not a regular file.
 std::optional<std::string> Read(const std::string& path, std::size_t most = std::string::npos);
 
-/// What a read of a whole file found: its bytes, or why there are none.
+/// What a read of a whole file found: its bytes, or why there are none. Opening it never waits, whatever stands at
+/// its name.
 struct Contents {
     std::optional<std::string> bytes;
     /// When there are no bytes, what opening or reading it met.
     int error = 0;
+    /// Something stands at its name that is not a regular file, such as a folder or a pipe; it is left as it is.
+    bool notAFile = false;
+    /// It holds more than its format ever takes, and was not read.
+    bool tooLarge = false;
 
     /// Nothing is there, nor can be while a folder on the way is a file.
     bool Missing() const { return !bytes && (error == ENOENT || error == ENOTDIR); }
     /// The file is there, or may be, but could not be read: it is not to be taken for damaged, nor written over.
-    bool Unreadable() const { return !bytes && !Missing(); }
+    bool Unreadable() const { return !bytes && !Missing() && !tooLarge; }
+    /// Why an unreadable file could not be read, to be said.
+    std::string Cause() const;
 };
 
+/// The whole file, unless it is larger than `largest` bytes, which is judged without reading it.
+Contents ReadWhole(const std::string& path, std::size_t largest);
 /// The file as the game last asked for it to be: what still waits for the writer, or else what is on the disk. It
-/// waits for no write. A read that fails for any reason but a missing file is tried a few times.
-Contents ReadNewest(const std::string& path);
+/// waits for no write. A read that meets a fault that may pass, as a disk's may, is tried again at once.
+Contents ReadNewest(const std::string& path, std::size_t largest);
 
 /// How a file that is replaced reaches the disk: synced, so that it survives a power cut as well as a crash, or only
 /// renamed into place, for a cache whose loss costs a download and should cost no wait.
@@ -46,11 +55,17 @@ bool Write(const std::string& path, std::string_view bytes);
 /// How often a write that failed is tried again while nothing else is asked of the writer, in the game's seconds.
 inline constexpr float RetrySeconds = 3;
 /// Writes as Write does, but on a thread of the engine's, so that a slow disk holds up no step. Files are written in
-/// the order asked. One that fails keeps its bytes and is written again before the next thing asked, every few
-/// seconds and as the engine ends, unless a newer write of the same file comes first: the newest bytes win. Its
-/// failure is a warning in a later step, once until it is written.
+/// the order asked. One that fails keeps its bytes and is tried again, one try at a time: before the next thing asked,
+/// every few seconds and once more as the engine ends, unless a newer write of the same file comes first: the newest
+/// bytes win. Its tries hold up no other file's writes for longer than one try. Its failure is a warning in a later
+/// step, once until it is written.
 void WriteLater(const std::string& path, std::string bytes);
 /// Waits until what was asked of WriteLater has been tried. The engine does so as it ends.
 void Settle();
+
+/// Adds the bytes at the end of the file, making it and the folders on the way. Once the file would grow past
+/// `largest` bytes it becomes the one older file, at its name with ".1", and a new one is begun, so that what is kept
+/// stays bounded. What went wrong, if anything.
+std::optional<std::string> Append(const std::string& path, std::string_view bytes, std::size_t largest);
 
 }

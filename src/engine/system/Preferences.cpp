@@ -7,19 +7,23 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstring>
-
 namespace confetti::Preferences {
 namespace {
+
+/// A handful of numbers take a few hundred bytes; a larger file is no store of this game's, and is written over.
+constexpr std::size_t LargestFile = 1 << 20;
 
 struct Store {
     Store()
     {
-        const Files::Contents read = Files::ReadNewest(path);
+        const Files::Contents read = Files::ReadNewest(path, LargestFile);
         // What cannot be read now may be read at the next start, so it is not written over with less.
         if (read.Unreadable())
             Log::Warning("cannot read {}: {}; going on without it, and leaving it for the next start", path,
-                         std::strerror(read.error));
+                         read.Cause());
+        if (read.tooLarge)
+            Log::Warning("{} is larger than {} bytes, which no preferences take; going on without it", path,
+                         LargestFile);
         unread = read.Unreadable();
         for (const auto& [key, value] : Data::Parse(read.bytes.value_or("")).Members())
             if (value.IsNumber())

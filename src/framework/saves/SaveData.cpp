@@ -16,6 +16,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+/// Far above the few kilobytes that the game writes into any save, and far below what reading one costs the player: a
+/// larger file is damaged, and is not read.
+constexpr std::size_t LargestSave = 4 << 20;
+
 /// How a record is laid out: its members in the order of the file, with a rule for each of those that the game only
 /// writes some values of, and for a whole record which file that is.
 template <class Record>
@@ -200,23 +204,26 @@ template <class Record>
 SaveDataBase<Record> AbsSaveDataHandler<Record>::LoadDataFromFile()
 {
     const std::string path = Files::DataFolder() + Format<Record>::file;
-    const Files::Contents read = Files::ReadNewest(path);
+    const Files::Contents read = Files::ReadNewest(path, LargestSave);
     if (read.Missing())
         return {};
     if (read.Unreadable()) {
-        // It may well be whole: what fails is the disk or the permission, which the next start may find mended.
+        // It may well be whole: what fails is the disk, the permission or something put in its place, which the next
+        // start may find mended.
         Log::Warning("cannot read {}: {}; playing on without it, and leaving it for the next start", path,
-                     std::strerror(read.error));
+                     read.Cause());
         unread = true;
         return {};
     }
     Log::Debug("loading {}", path);
 
     SaveDataBase<Record> data;
-    if (Decode(Json::parse(*read.bytes, nullptr, false), data) && HoldsRecord(data))
+    if (read.tooLarge)
+        Log::Warning("{} is damaged, being larger than any save ({} bytes); going on without it", path, LargestSave);
+    else if (Decode(Json::parse(*read.bytes, nullptr, false), data) && HoldsRecord(data))
         return data;
-
-    Log::Warning("{} is damaged; going on without it", path);
+    else
+        Log::Warning("{} is damaged; going on without it", path);
     if (Format<Record>::writtenByGame)
         blocked = !SetAside(path);
     return {};

@@ -1,6 +1,7 @@
 #include "platform/standins/StandIns.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Routine.h"
@@ -11,7 +12,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <fstream>
 
 namespace confetti {
 namespace {
@@ -150,7 +150,7 @@ bool StandInAppOpen::IsAppBackground()
 void StandInAnalytics::CheckDependencies(std::function<void(int)> answer)
 {
     constexpr int Unavailable = 1;
-    Post(std::bind(std::move(answer), std::ofstream(file, std::ios::app) ? Available : Unavailable));
+    Post(std::bind(std::move(answer), Files::Append(file, "", LargestFile) ? Unavailable : Available));
 }
 
 void StandInAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters)
@@ -159,9 +159,9 @@ void StandInAnalytics::LogEvent(const std::string& name, const std::vector<Analy
     Json line = {{"name", name}, {"parameters", Json::object()}};
     for (const AnalyticsParameter& parameter : parameters)
         std::visit([&](const auto& value) { line["parameters"][parameter.name] = value; }, parameter.value);
-    std::ofstream out(file, std::ios::app);
-    if (!(out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl))
-        Log::Warning("cannot write to {}", file);
+    if (const auto failure =
+            Files::Append(file, line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n", LargestFile))
+        Log::Warning("{}", *failure);
 }
 
 void StandInAnalytics::SetUserProperty(const std::string& name, const std::string& value)

@@ -71,9 +71,13 @@ private:
     bool owesCompletion = false;
 };
 
-/// Appends one JSON line for each event. It is unavailable when the file cannot be written.
+/// Appends one JSON line for each event. It is unavailable when the file cannot be written. It keeps the newest lines
+/// only: the file and one older one, each of at most LargestFile bytes.
 class StandInAnalytics final : public IAnalyticsSdk {
 public:
+    /// Some hours of busy play.
+    static constexpr std::size_t LargestFile = 1 << 20;
+
     explicit StandInAnalytics(std::string file) : file(std::move(file)) {}
 
     void CheckDependencies(std::function<void(int)> answer) override;

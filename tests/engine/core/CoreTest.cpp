@@ -6,10 +6,18 @@
 #include "engine/core/World.h"
 #include "support/EngineTest.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
 namespace confetti {
 namespace {
 
 using Core = EngineTest;
+using testing::ElementsAre;
 
 /// Writes a letter for each hook.
 struct Diary : Component {
@@ -159,7 +167,29 @@ TEST_F(Core, AFailedWriteKeepsTheOldFile)
     ASSERT_TRUE(Files::Write(path + ".tmp/obstacle", ""));
     EXPECT_FALSE(Files::Write(path, "new"));
     EXPECT_EQ(Files::Read(path), "old");
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_THAT(warnings,
+                ElementsAre(fmt::format("cannot write {0}: cannot remove the old {0}.tmp: Is a directory", path)));
+}
+
+TEST_F(Core, AWriteGoesThroughNoLinkLeftAtItsTemporary)
+{
+    const std::string path = Files::DataFolder() + "/file", other = Files::DataFolder() + "/other";
+    ASSERT_TRUE(Files::Write(other, "kept"));
+    ASSERT_EQ(symlink(other.c_str(), (path + ".tmp").c_str()), 0);
+    ASSERT_TRUE(Files::Write(path, "new"));
+    EXPECT_EQ(Files::Read(path), "new");
+    EXPECT_EQ(Files::Read(other), "kept");
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST_F(Core, AFolderThatCannotBeMadeIsNamed)
+{
+    const std::string blocking = Files::DataFolder() + "/deep";
+    ASSERT_TRUE(Files::Write(blocking, "a file in the way"));
+    EXPECT_FALSE(Files::Write(blocking + "/er/file", "new"));
+    EXPECT_THAT(warnings, ElementsAre(fmt::format(
+                              "cannot write {0}/er/file: cannot make the folder {0}/er: Not a directory", blocking)));
 }
 
 TEST(Data, HostileTextReadsAsAbsent)
