@@ -257,6 +257,15 @@ TEST_F(Promotion, TheIndexKeepsItsFormatAndIsReadAsFarAsItIsSound)
     const std::string newName = index.substr(good.size() + 1, 40);
     EXPECT_EQ(index, good + "\x28" + newName + static_cast<char>(Icon(5).size()) + Icon(5));
     EXPECT_EQ(ReadSave("promos/icons/" + newName), Png(5));
+
+    // One far larger than any the game writes is not read at all, however sound its start.
+    std::filesystem::resize_file(dataFolder.path + "/promos/data.dat", 300 << 20);
+    const std::uint64_t before = BytesRead();
+    SetUp();
+    KeepIcons();
+    Step();
+    EXPECT_LT(BytesRead() - before, 16u << 20);
+    EXPECT_FALSE(IsCached(longAddress));
 }
 
 TEST_F(Promotion, AKeptIconWhoseFileIsGoneOrDamagedIsFetchedAloneAgain)

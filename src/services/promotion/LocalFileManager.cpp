@@ -24,6 +24,8 @@ constexpr unsigned MoreFollows = 1 << LengthBits;
 constexpr std::size_t HeaderBytes = 1 << 10, LongHeaderBytes = 64 << 10;
 /// What a file may hold besides its pixels, such as its header and colour tables.
 constexpr std::size_t PaddingBytes = 64 << 10;
+/// Far above what the index of its few dozen icons and their addresses takes: a larger one is damaged, and not read.
+constexpr std::size_t LargestIndexBytes = 1 << 20;
 
 std::string InDataFolder(const std::string& name)
 {
@@ -232,9 +234,15 @@ void LocalFileManager::DoInit()
         IconFiles::RemoveAll(InDataFolder(FOLDER));
         return;
     }
-    const std::string index = Files::Read(InDataFolder(FILE)).value_or("");
+    const Files::Contents read = Files::ReadWhole(InDataFolder(FILE), LargestIndexBytes);
+    const std::string index = read.bytes.value_or("");
     std::vector<Record> records;
     std::set<std::string> addresses;
+    if (read.tooLarge) {
+        Log::Warning("the icon cache's index is larger than the {} bytes it may take, and is not read",
+                     LargestIndexBytes);
+        indexChanged = true;
+    }
     for (std::string_view rest = index; !rest.empty();) {
         const std::optional<std::string> local = TakeText(rest);
         const std::optional<std::string> remote = TakeText(rest);
