@@ -11,6 +11,7 @@
 #include "interact/AbsTamuScene.h"
 #include "interact/TamuInteractManager.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
 
 #include <FaultyDisk.h>
 
@@ -18,12 +19,10 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
-#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <locale>
-#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -339,8 +338,7 @@ TEST_F(SavesTest, NothingOnTheGamesThreadWaitsForTheDisk)
         const FaultyDisk::Hold slowDisk;
         Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, Piece::Harp);
         Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, Piece::Flute);
-        for (int waited = 0; FaultyDisk::Hold::Waiting() == 0 && waited < 100; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(StepUntil([] { return FaultyDisk::Hold::Waiting() > 0; }));
         ASSERT_EQ(FaultyDisk::Hold::Waiting(), 1);
 
         // The newest save is read as it will be on the disk.
