@@ -1,5 +1,7 @@
 #include "FaultyDisk.h"
 
+#include "support/Patience.h"
+
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -14,8 +16,6 @@
 
 namespace confetti::FaultyDisk {
 namespace {
-
-constexpr auto LongestHold = std::chrono::seconds(15);
 
 struct Faults {
     std::mutex mutex;
@@ -188,7 +188,7 @@ extern "C" int __wrap_fsync(int file)
     }
     if (State().holding) {
         ++State().waiting;
-        if (!State().letGo.wait_for(lock, LongestHold, [] { return !State().holding; }))
+        if (!State().letGo.wait_for(lock, confetti::Patience, [] { return !State().holding; }))
             State().ranOut = true;
         --State().waiting;
     }

@@ -25,8 +25,8 @@ void SetSyncDelay(std::chrono::milliseconds delay);
 /// The files synced since the last call, by their paths, in the order synced.
 std::vector<std::string> TakeSynced();
 
-/// While one lives, every fsync waits, as on a disk that takes long to write, until it is let go of or a few seconds
-/// have passed.
+/// While one lives, every fsync waits, as on a disk that takes long to write, until it is let go of or the tests'
+/// patience runs out.
 class Hold {
 public:
     Hold();

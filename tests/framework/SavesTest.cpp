@@ -12,6 +12,7 @@
 #include "interact/TamuInteractManager.h"
 #include "support/Fifo.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
 
 #include <FaultyDisk.h>
 
@@ -19,13 +20,11 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
-#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <locale>
-#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -369,8 +368,7 @@ TEST_F(SavesTest, NothingOnTheGamesThreadWaitsForTheDisk)
         const FaultyDisk::Hold slowDisk;
         Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, Piece::Harp);
         Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, Piece::Flute);
-        for (int waited = 0; FaultyDisk::Hold::Waiting() == 0 && waited < 100; ++waited)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(StepUntil([] { return FaultyDisk::Hold::Waiting() > 0; }));
         ASSERT_EQ(FaultyDisk::Hold::Waiting(), 1);
 
         // The newest save is read as it will be on the disk.

@@ -5,6 +5,7 @@
 #include "support/CostlyPictures.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
+#include "support/Patience.h"
 
 #include <gmock/gmock.h>
 
@@ -65,7 +66,9 @@ TEST(Decoding, AFileThatAsksForMoreWorkOrMemoryThanARealPictureIsRefusedQuickly)
         }
         EXPECT_FALSE(decoded.pixels) << what;
         EXPECT_EQ(decoded.refusal, refusal) << what;
-        EXPECT_LT(tookMs, QuickMs) << what;
+        if (!Sanitized) {
+            EXPECT_LT(tookMs, QuickMs) << what;
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Window.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
+#include "support/Patience.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -273,7 +274,7 @@ TEST(PixelTest, WarmedPagesAreInBeforeTheyAreShownAndStayUntilLetGo)
     const Texture& page = *Resources::Load<Sprite>("porch/backdrop")->texture;
     atlas.Warm("scene", {"porch"});
     // It is decoded on another thread, and taken in by a frame after that.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
     while (!page.Id() && std::chrono::steady_clock::now() < deadline)
         showcase.window.Redraw();
     ASSERT_NE(page.Id(), 0u) << "a first frame that shows it would not wait for it";

@@ -10,6 +10,7 @@
 #include "services/promotion/Feeds.h"
 #include "support/CacheProbe.h"
 #include "support/Flood.h"
+#include "support/Patience.h"
 #include <FaultyDisk.h>
 
 #include <fmt/core.h>
@@ -72,15 +73,6 @@ double ResidentMb()
     return 0;
 }
 
-/// Under the address sanitizer freed memory is held back for a while, and all the work takes several times as long,
-/// so what is resident and how long a step takes say little there.
-constexpr bool Sanitized =
-#ifdef __SANITIZE_ADDRESS__
-    true;
-#else
-    false;
-#endif
-
 class IconFlood : public PromotionTest {
 protected:
     void SetUp() override
@@ -118,17 +110,17 @@ protected:
         const double before = ResidentMb();
         server.Release();
         Arrival arrival;
-        const bool arrived = StepUntil([&] {
-            const auto start = std::chrono::steady_clock::now();
-            Step();
-            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-            arrival.longestStepMs = std::max(arrival.longestStepMs, took.count());
-            arrival.mostResidentMb = std::max(arrival.mostResidentMb, ResidentMb() - before);
-            for (int i = 0; i < Apps; ++i)
-                if (!CPManager::Instance().AppendIcon(Icon(i, folder)).HasArrived())
-                    return false;
-            return true;
-        });
+        const bool arrived = StepUntil(
+            [&] {
+                for (int i = 0; i < Apps; ++i)
+                    if (!CPManager::Instance().AppendIcon(Icon(i, folder)).HasArrived())
+                        return false;
+                return true;
+            },
+            [&](double stepMs) {
+                arrival.longestStepMs = std::max(arrival.longestStepMs, stepMs);
+                arrival.mostResidentMb = std::max(arrival.mostResidentMb, ResidentMb() - before);
+            });
         EXPECT_TRUE(arrived) << folder;
         arrival.residentMb = ResidentMb() - before;
         return arrival;
@@ -241,41 +233,36 @@ TEST_F(IconFlood, AnOlderGamesCacheIsReadLightlyAndMadeSmallAsItIsUsed)
 
 TEST_F(IconFlood, ASlowDiskHoldsUpNeitherTheWayIntoTheGameNorAQuit)
 {
-    // The bounds are coarse: the bench measures the steps; here it is enough that they are nowhere near the disk's.
     using namespace std::chrono_literals;
     constexpr int FloodApps = 300;
-    constexpr double StepLimitMs = 100, QuitLimitMs = 2000;
+    // Far from what a quit that waited for the icons' files would take, some 9 s, and far above what one takes.
+    constexpr double QuitLimitMs = 2000;
     FaultyDisk::SetSyncDelay(30ms);
     ServeFeed("flood", Flood::Png(OrdinarySide), FloodApps);
-    RunToTitle();
-    ASSERT_TRUE(WaitUntil([] { return OnTitle("btns/btn_start")->ActiveSelf(); }));
-    ASSERT_TRUE(StepUntil([] { return Shown("recdetail/content/btnClose"); }));
-    ScrollThroughTheList(FloodApps);
-    Tap(Shown("recdetail/content/btnClose"));
-    // The pages take no more of a feed than they show, so the rest of the flood is asked for here, as pages of
-    // several long feeds would; it goes on arriving while the game goes into the scene.
-    for (int i = 0; i < FloodApps; ++i)
-        CPManager::Instance().AppendIcon(Icon(i, "flood"));
-    ASSERT_TRUE(StepUntil([this] { return server.Requests().size() > FloodApps / 3; }));
+    {
+        // Until the game is in a scene the disk takes nothing at all, and the start's save waits there: a step that
+        // waited for the disk would stop until the hold ran out, however fast the machine.
+        const FaultyDisk::Hold stoppedDisk;
+        RunToTitle();
+        ASSERT_TRUE(StepUntil([] { return FaultyDisk::Hold::Waiting() > 0; }));
+        ASSERT_TRUE(WaitUntil([] { return OnTitle("btns/btn_start")->ActiveSelf(); }));
+        ASSERT_TRUE(StepUntil([] { return Shown("recdetail/content/btnClose"); }));
+        ScrollThroughTheList(FloodApps);
+        Tap(Shown("recdetail/content/btnClose"));
+        // The pages take no more of a feed than they show, so the rest of the flood is asked for here, as pages of
+        // several long feeds would; it goes on arriving while the game goes into the scene.
+        for (int i = 0; i < FloodApps; ++i)
+            CPManager::Instance().AppendIcon(Icon(i, "flood"));
+        ASSERT_TRUE(StepUntil([this] { return server.Requests().size() > FloodApps / 3; }));
 
-    // As the map does when a building is tapped; the scene loads the saves as it is built.
-    double longestStepMs = 0;
-    const auto timedStep = [&](const std::function<void()>& before) {
-        const auto start = std::chrono::steady_clock::now();
-        before();
-        Step();
-        longestStepMs = std::max(
-            longestStepMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    };
-    Tap(OnTitle("btns/btn_start"));
-    timedStep([] { Gui().ShowPanel(UIPanelID::TamuInteract, UITamuInteract::DTamuInteract{SceneId::Lawn}); });
-    constexpr int StepsIntoTheScene = 60;
-    for (int step = 0; step < StepsIntoTheScene; ++step)
-        timedStep([] {});
-    ASSERT_TRUE(Interact().CurScene());
-    if (!Sanitized) {
-        EXPECT_LT(longestStepMs, StepLimitMs);
+        // As the map does when a building is tapped; the scene loads the saves as it is built.
+        Tap(OnTitle("btns/btn_start"));
+        Gui().ShowPanel(UIPanelID::TamuInteract, UITamuInteract::DTamuInteract{SceneId::Lawn});
+        Wait(1);
+        ASSERT_TRUE(Interact().CurScene());
+        EXPECT_EQ(FaultyDisk::Hold::Waiting(), 1);
     }
+    EXPECT_FALSE(FaultyDisk::Hold::RanOut());
 
     const EngineOptions options = engine.Options();
     const auto quitting = std::chrono::steady_clock::now();
@@ -283,9 +270,10 @@ TEST_F(IconFlood, ASlowDiskHoldsUpNeitherTheWayIntoTheGameNorAQuit)
     const double quitMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - quitting).count();
     std::construct_at(&engine, options);
-    std::printf("with 30 ms an fsync and %d icons: longest step into the game %.1f ms, quit %.1f ms\n", FloodApps,
-                longestStepMs, quitMs);
-    EXPECT_LT(quitMs, QuitLimitMs);
+    std::printf("with 30 ms an fsync and %d icons: quit %.1f ms\n", FloodApps, quitMs);
+    if (!Sanitized) {
+        EXPECT_LT(quitMs, QuitLimitMs);
+    }
     FaultyDisk::SetSyncDelay(0ms);
 
     // Icons are never synced: nothing that waits for the disk waits for them.

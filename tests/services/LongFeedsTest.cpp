@@ -6,6 +6,7 @@
 #include "services/promotion/LoadingCP.h"
 #include "services/promotion/MoreApp.h"
 #include "support/Flood.h"
+#include "support/Patience.h"
 
 #include <fmt/core.h>
 
@@ -178,7 +179,7 @@ protected:
                               line.find("cross-promotion feed") != std::string::npos;
                    });
         };
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        const auto deadline = std::chrono::steady_clock::now() + Patience;
         while (!answered() && std::chrono::steady_clock::now() < deadline) {
             const auto start = std::chrono::steady_clock::now();
             Step();
@@ -209,7 +210,9 @@ TEST_P(HugeAnswers, CostTheGamesThreadNothingAndHoldNoMoreThanAFeedsSizeAllows)
                 GetParam().name, static_cast<double>(body.size()) / (1 << 20), huge.peakMb, huge.longestStepMs,
                 ordinary.peakMb, ordinary.longestStepMs);
 
-    EXPECT_LT(huge.longestStepMs, ordinary.longestStepMs + StepRoomMs);
+    if (!Sanitized) {
+        EXPECT_LT(huge.longestStepMs, ordinary.longestStepMs + StepRoomMs);
+    }
     const Config& config = CPNSData::Instance().config;
     if (GetParam().taken) {
         EXPECT_THAT(config.config.startPageList, SizeIs(CPStartPage::MostApps));

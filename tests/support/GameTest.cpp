@@ -13,6 +13,8 @@ namespace confetti {
 
 void GameTest::Reboot()
 {
+    // A quit drops the icon files still queued, and the next start would fetch those icons again at random.
+    CacheProbe::SettleIconFiles();
     const EngineOptions options = engine.Options();
     std::destroy_at(&engine);
     std::construct_at(&engine, options);

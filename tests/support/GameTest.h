@@ -13,7 +13,8 @@ protected:
     /// Override it with nothing to get at the data folder or the wiring before the start.
     void SetUp() override { Restart(); }
 
-    /// Throws away the game that is running, if any, and boots a new one on the same data folder. No step has run yet.
+    /// Throws away the game that is running, if any, once all it wrote is on the disk, and boots a new one on the same
+    /// data folder. No step has run yet.
     void Reboot();
     void RunToTitle();
     void Restart();

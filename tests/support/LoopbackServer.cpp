@@ -1,6 +1,7 @@
 #include "support/LoopbackServer.h"
 
 #include "engine/core/Engine.h"
+#include "support/Patience.h"
 
 #include <httplib.h>
 
@@ -86,11 +87,14 @@ std::vector<LoopbackServer::Request> LoopbackServer::Requests() const
     return state->requests;
 }
 
-bool StepUntil(const std::function<bool()>& condition)
+bool StepUntil(const std::function<bool()>& condition, const std::function<void(double stepMs)>& timed)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
     while (!condition() && std::chrono::steady_clock::now() < deadline) {
+        const auto start = std::chrono::steady_clock::now();
         Engine::Get().Step();
+        if (timed)
+            timed(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         std::this_thread::sleep_for(1ms);
     }
     return condition();

@@ -37,7 +37,8 @@ private:
     std::unique_ptr<State> state;
 };
 
-/// Steps the engine until the condition holds, leaving real time for the server. False after some real seconds.
-bool StepUntil(const std::function<bool()>& condition);
+/// Steps the engine until the condition holds, leaving real time for the server, and gives each step's milliseconds to
+/// `timed` if there is one. False if it does not hold within the tests' patience.
+bool StepUntil(const std::function<bool()>& condition, const std::function<void(double stepMs)>& timed = {});
 
 }

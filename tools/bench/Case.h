@@ -8,7 +8,6 @@
 #include <string_view>
 
 namespace confetti::playtest {
-struct Timings;
 class Stage;
 }
 
@@ -37,13 +36,6 @@ void PrintFigure(std::string_view what, double measured, double limit, std::stri
 /// Plays the real game through the playtest's stage, in every scene and with many fingers, and prints what it took.
 /// Its drawing is held against that of the floor case.
 void MeasureGame(const Timing& floorDrawing);
-/// Of steps that were each drawn: the longest, logic and drawing together; how long its logic took, and what the
-/// game's thread itself spent on it, which tells waiting from work; and the phase of its logic that took longest.
-struct LongestStep {
-    double ms = 0, logicMs = 0, logicCpuMs = 0;
-    Phase slowestPhase = Phase::Input;
-};
-LongestStep LongestWholeStep(const playtest::Timings& timings);
 /// The real game on that data folder, with the settings of that file if one is named, up to its title. Every step is
 /// drawn from the logo on, as in the game, whose drawing decides when pictures come in.
 std::unique_ptr<playtest::Stage> StartOnTitle(const std::string& dataFolder, const std::string& settingsFile = "");

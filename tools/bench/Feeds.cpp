@@ -16,8 +16,6 @@
 namespace confetti::bench {
 namespace {
 
-using playtest::Percentile;
-
 /// The feeds' lists: as long as the test feeds', and as a maker's whole catalogue might be.
 constexpr int ShortFeed = 8, FeedLengths[] = {ShortFeed, 5'000, 20'000};
 constexpr int LongestFeed = FeedLengths[std::size(FeedLengths) - 1];
@@ -98,20 +96,23 @@ FeedFigures MeasureTitle(int games, const Flood::HugeAnswer* answer = nullptr)
 
     const std::unique_ptr<playtest::Stage> started = StartOnTitle(data.Path(), settings);
     playtest::Stage& stage = *started;
-    const std::vector<double> starting = stage.TakeTimings().stepMs;
+    const double longestStartingMs = stage.TakeTimings().stepMs.Longest();
     // Such an answer may well be refused.
     if (!stage.WaitFor([answer] {
             return (answer || CPNSData::Instance().config.IsReady()) && LoadingCpManager::Instance().Ready();
         }))
         throw std::runtime_error("the feeds did not come");
     stage.Wait(SettlingSeconds);
-    const std::vector<double> filling = stage.TakeTimings().stepMs;
+    const double longestFillingMs = stage.TakeTimings().stepMs.Longest();
     stage.Wait(MeasuredSeconds);
     const playtest::Timings timings = stage.TakeTimings();
 
-    FeedFigures figures{Percentile(filling, 100),       std::max(Percentile(starting, 100), Percentile(filling, 100)),
-                        Percentile(timings.stepMs, 50), Percentile(timings.stepMs, 99),
-                        Percentile(timings.drawMs, 50), playtest::TakePeakResidentMb()};
+    FeedFigures figures{longestFillingMs,
+                        std::max(longestStartingMs, longestFillingMs),
+                        timings.stepMs.Percentile(50),
+                        timings.stepMs.Percentile(99),
+                        timings.drawMs.Percentile(50),
+                        playtest::TakePeakResidentMb()};
     for (const Node* root : World::Get().Roots())
         if (root->ActiveSelf())
             figures.activeNodes += ActiveNodes(root);

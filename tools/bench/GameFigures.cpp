@@ -21,7 +21,6 @@
 namespace confetti::bench {
 namespace {
 
-using playtest::Percentile;
 using playtest::Stage;
 
 struct Scene {
@@ -47,10 +46,9 @@ constexpr double BusyLogicLimitMs = 1, DrawCallLimit = 30, ResidentLimitMb = 450
 struct SceneFigures {
     Scene scene;
     std::size_t units = 0, sprites = 0;
-    double longestEnteringMs = 0, longestLogicMs = 0;
-    /// What the game's thread itself spent on that longest step, and its longest part.
-    double longestLogicCpuMs = 0;
-    Phase longestLogicPhase = Phase::Input;
+    double longestEnteringMs = 0;
+    /// The step of the play whose logic took longest.
+    playtest::StepTiming longestLogic;
 };
 
 std::size_t SpritesShown()
@@ -75,18 +73,12 @@ SceneFigures FirstVisit(Stage& stage, const Scene& scene)
     stage.TakeTimings();
     Enter(stage, scene.id);
     stage.Wait(SettlingSeconds);
-    figures.longestEnteringMs = LongestWholeStep(stage.TakeTimings()).ms;
+    figures.longestEnteringMs = stage.TakeTimings().longestWhole.ms;
     figures.units = playtest::ShownScene()->SceneUnitDict.All().size();
     figures.sprites = SpritesShown();
 
     playtest::Monkey(stage, PlaySecondsInEachScene);
-    const playtest::Timings timings = stage.TakeTimings();
-    if (const auto longest = std::ranges::max_element(timings.stepMs); longest != timings.stepMs.end()) {
-        figures.longestLogicMs = *longest;
-        const auto step = static_cast<std::size_t>(longest - timings.stepMs.begin());
-        figures.longestLogicCpuMs = timings.stepCpuMs[step];
-        figures.longestLogicPhase = timings.slowestPhase[step];
-    }
+    figures.longestLogic = stage.TakeTimings().longestLogic;
     return figures;
 }
 
@@ -143,10 +135,10 @@ void DragThree(Stage& stage, const SceneFigures& busiest, const Timing& floorDra
 
     fmt::print("\nThe busiest scene, {} {} ({} units, {} sprites at its start), with {} fingers carrying at once:\n",
                busiest.scene.id, busiest.scene.name, busiest.units, busiest.sprites, carrying);
-    PrintFigure("a step's logic, p99", Percentile(timings.stepMs, 99), BusyLogicLimitMs, "ms");
+    PrintFigure("a step's logic, p99", timings.stepMs.Percentile(99), BusyLogicLimitMs, "ms");
     PrintFigure("the most draw calls in a frame", timings.mostDrawCalls, DrawCallLimit, "");
-    PrintFigure("drawing, p50 (twice the floor's)", Percentile(timings.drawMs, 50), 2 * floorDrawing.median, "ms");
-    PrintFigure("drawing, p99 (twice the floor's)", Percentile(timings.drawMs, 99), 2 * floorDrawing.p99, "ms");
+    PrintFigure("drawing, p50 (twice the floor's)", timings.drawMs.Percentile(50), 2 * floorDrawing.median, "ms");
+    PrintFigure("drawing, p99 (twice the floor's)", timings.drawMs.Percentile(99), 2 * floorDrawing.p99, "ms");
 }
 
 /// Random fingers in one scene for a long while, drawing nothing so that it takes minutes rather than hours.
@@ -161,8 +153,6 @@ void PlayLong(Stage& stage)
             if (minutes == 1)
                 afterFirstMinute = playtest::ResidentMb();
             playtest::Monkey(stage, 60);
-            // The stage keeps every step's timing, which would be weighed with the game's memory.
-            stage.TakeTimings();
         }
     } catch (const playtest::Failure& failure) {
         fmt::print("  the play stopped after {} minutes: {}\n", minutes, failure.what());
@@ -183,17 +173,6 @@ std::string_view PhaseName(Phase phase)
                                                  "tweens", "animation", "drawing", "end of frame", "clean-up"};
     static_assert(std::size(Names) == static_cast<std::size_t>(Phase::Count));
     return Names[static_cast<std::size_t>(phase)];
-}
-
-LongestStep LongestWholeStep(const playtest::Timings& timings)
-{
-    LongestStep longest;
-    for (std::size_t i = 0; i < timings.stepMs.size(); ++i) {
-        const double ms = timings.stepMs[i] + (i < timings.drawMs.size() ? timings.drawMs[i] : 0);
-        if (ms > longest.ms)
-            longest = {ms, timings.stepMs[i], timings.stepCpuMs[i], timings.slowestPhase[i]};
-    }
-    return longest;
 }
 
 std::unique_ptr<Stage> StartOnTitle(const std::string& dataFolder, const std::string& settingsFile)
@@ -226,9 +205,9 @@ void MeasureGame(const Timing& floorDrawing)
         fmt::print("  {:<20}{:>6}{:>9}{:>11.2f} of {:<3.0f}{}{:>13.2f} of {:<3.0f}{}{:>10.2f}   {}\n",
                    fmt::format("{} {}", scene.id, scene.name), figures.units, figures.sprites,
                    figures.longestEnteringMs, EnteringLimitMs,
-                   figures.longestEnteringMs > EnteringLimitMs ? " OVER" : "     ", figures.longestLogicMs,
-                   LogicLimitMs, figures.longestLogicMs > LogicLimitMs ? " OVER" : "     ", figures.longestLogicCpuMs,
-                   PhaseName(figures.longestLogicPhase));
+                   figures.longestEnteringMs > EnteringLimitMs ? " OVER" : "     ", figures.longestLogic.logicMs,
+                   LogicLimitMs, figures.longestLogic.logicMs > LogicLimitMs ? " OVER" : "     ",
+                   figures.longestLogic.logicCpuMs, PhaseName(figures.longestLogic.slowestPhase));
     }
     fmt::print("\nOnce all seven scenes have been entered, with software GL:\n");
     PrintFigure("resident memory", playtest::ResidentMb(), ResidentLimitMb, "MB");

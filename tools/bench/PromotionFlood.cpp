@@ -27,7 +27,7 @@ constexpr int Lawn = 12;
 
 struct FloodFigures {
     double residentMb = 0;
-    LongestStep entering;
+    playtest::StepTiming entering;
     /// Of the files synced to the disk, those of the icon cache.
     int iconSyncs = 0, syncs = 0;
 };
@@ -70,7 +70,7 @@ FloodFigures Play(int icons)
     stage->TakeTimings();
     Do(*stage, fmt::format("enter {}", Lawn));
     stage->Wait(1);
-    figures.entering = LongestWholeStep(stage->TakeTimings());
+    figures.entering = stage->TakeTimings().longestWhole;
     for (const std::string& path : FaultyDisk::TakeSynced()) {
         ++figures.syncs;
         figures.iconSyncs += path.find("/promos/") != std::string::npos;
@@ -91,7 +91,7 @@ void MeasurePromotionFlood()
                 flood.residentMb, ordinary.residentMb + FloodResidentLimitMb, "MB");
     // Beside each step, how long its logic took and what the game's thread itself spent on it, which tells waiting
     // from work, and in which phase most of it went; the rest of the step is drawing.
-    const auto why = [](const LongestStep& step) {
+    const auto why = [](const playtest::StepTiming& step) {
         fmt::print("  {:<54}{:>9.2f} ms of it, its own cpu {:.2f} ms, mostly in {}\n", "  its logic", step.logicMs,
                    step.logicCpuMs, PhaseName(step.slowestPhase));
     };

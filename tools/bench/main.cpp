@@ -1,5 +1,4 @@
 // bench [CASE...]: measures the named cases, or all of them, with no display: the sprite cases, "game" (played through
-// bench [CASE...]: measures the named cases, or all of them, with no display: the sprite cases, "game" (played through
 // the playtest's stage), "flood" (the promotion pages with many icons, the same way), "feeds" (the title with long
 // promotion feeds), "launch" and "install". Each figure is printed beside its limit.
 

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <fstream>
 
 namespace confetti::playtest {
@@ -15,9 +14,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Spread(const std::vector<double>& times)
+Json Spread(const Durations& times)
 {
-    return {{"p50", Percentile(times, 50)}, {"p99", Percentile(times, 99)}, {"max", Percentile(times, 100)}};
+    return {{"p50", times.Percentile(50)}, {"p99", times.Percentile(99)}, {"max", times.Longest()}};
 }
 
 Json SceneUnits()
@@ -39,12 +38,6 @@ double StatusMb(const std::string& status, std::string_view label)
     return place == status.npos ? 0 : std::atof(status.c_str() + place + label.size()) / 1024;
 }
 
-}
-
-double Percentile(std::vector<double> times, std::size_t percent)
-{
-    std::sort(times.begin(), times.end());
-    return times.empty() ? 0.0 : times[std::min(times.size() * percent / 100, times.size() - 1)];
 }
 
 double TakePeakResidentMb()

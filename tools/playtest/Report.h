@@ -4,8 +4,6 @@
 
 namespace confetti::playtest {
 
-/// The time within which that share of them took place; the longest at 100. Zero when there are none.
-double Percentile(std::vector<double> times, std::size_t percent);
 /// The most memory that was resident at once since it was last asked. Also starts the kernel's count afresh.
 double TakePeakResidentMb();
 /// What is resident now.

@@ -78,13 +78,17 @@ void Stage::Step(int count)
     while (count-- > 0) {
         const auto start = std::chrono::steady_clock::now();
         const double cpuBefore = ThreadCpuMilliseconds();
-        timings.stepMs.push_back(Milliseconds([this] { game->engine.Step(); }));
-        timings.stepCpuMs.push_back(ThreadCpuMilliseconds() - cpuBefore);
-        timings.slowestPhase.push_back(SlowestPhase(game->engine));
+        StepTiming step{.logicMs = Milliseconds([this] { game->engine.Step(); })};
+        step.logicCpuMs = ThreadCpuMilliseconds() - cpuBefore;
+        step.slowestPhase = SlowestPhase(game->engine);
         if (auto* audio = Engine::Find<AudioModule>(); audio && !std::exchange(listening, true))
             audio->SoundStarted.Add(this, [this](int id) { sounds.insert(id); });
-        if (drawEveryStep)
-            TimeDrawing();
+        step.ms = step.logicMs + (drawEveryStep ? TimeDrawing() : 0);
+        timings.stepMs.Add(step.logicMs);
+        if (step.logicMs > timings.longestLogic.logicMs)
+            timings.longestLogic = step;
+        if (step.ms > timings.longestWhole.ms)
+            timings.longestWhole = step;
         // An answer comes in real time, which the steps would outrun: while one is awaited, a step lasts as long as
         // it does in the game.
         if (Web::AnyUnderWay())
@@ -94,13 +98,15 @@ void Stage::Step(int count)
     }
 }
 
-void Stage::TimeDrawing()
+double Stage::TimeDrawing()
 {
-    timings.drawMs.push_back(Milliseconds([this] {
+    const double ms = Milliseconds([this] {
         game->window.Redraw();
         game->window.Finish();
-    }));
+    });
+    timings.drawMs.Add(ms);
     timings.mostDrawCalls = std::max(timings.mostDrawCalls, game->window.DrawCalls());
+    return ms;
 }
 
 void Stage::Wait(float seconds)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Durations.h"
 #include "Script.h"
 #include "app/desktop/Application.h"
 
@@ -13,14 +14,19 @@ struct StageOptions {
     std::string outFolder = ".";
 };
 
-/// How long the steps took since it was last asked.
+/// One step as it was timed: with its drawing, if it was drawn; its logic; what this thread itself spent on that logic,
+/// which, far less than the logic took, means that the step waited, on the machine or on something that it asked for;
+/// and the phase of the logic that took longest.
+struct StepTiming {
+    double ms = 0, logicMs = 0, logicCpuMs = 0;
+    Phase slowestPhase = Phase::Input;
+};
+
+/// How long the steps took since it was last asked, in the same room however many there were.
 struct Timings {
-    std::vector<double> stepMs, drawMs;
-    /// What this thread itself spent on each step's logic. Far less than stepMs, a step waited: on the machine, or on
-    /// something that it asked for.
-    std::vector<double> stepCpuMs;
-    /// The phase that took longest in each step.
-    std::vector<Phase> slowestPhase;
+    Durations stepMs, drawMs;
+    /// The step whose logic took longest, and the one that took longest with its drawing.
+    StepTiming longestLogic, longestWhole;
     int mostDrawCalls = 0;
 };
 
@@ -58,7 +64,8 @@ public:
     std::vector<std::string> links;
 
 private:
-    void TimeDrawing();
+    /// The milliseconds that drawing it took.
+    double TimeDrawing();
 
     std::vector<std::string> errors;
     bool listening = false;

@@ -208,12 +208,14 @@ TEST(Data, NestsNoDeeperThanTwoHundredOutsideItsStrings)
 
 TEST_F(Core, EachPhaseOfAStepIsTimed)
 {
+    // Long enough that a busy machine, which may hold up any phase for a while, does not make an empty one as long.
+    static constexpr int SleptMs = 200;
     Object owner;
-    engine.On(Phase::Tweens).Add(&owner, [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+    engine.On(Phase::Tweens).Add(&owner, [] { std::this_thread::sleep_for(std::chrono::milliseconds(SleptMs)); });
     Step();
-    EXPECT_GE(engine.Milliseconds(Phase::Tweens), 20);
-    EXPECT_LT(engine.Milliseconds(Phase::Routines), 20);
-    EXPECT_LT(engine.Milliseconds(Phase::Animation), 20);
+    EXPECT_GE(engine.Milliseconds(Phase::Tweens), SleptMs);
+    EXPECT_LT(engine.Milliseconds(Phase::Routines), SleptMs);
+    EXPECT_LT(engine.Milliseconds(Phase::Animation), SleptMs);
 }
 
 TEST(Workers, NoMoreRunAtOnceThanAllowed)
