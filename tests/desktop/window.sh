@@ -4,7 +4,8 @@
 set -euo pipefail
 confetti=$1
 data=$(mktemp -d)
-trap 'kill "$game" 2>/dev/null || true; rm -rf "$data"' EXIT
+# The game reads its leak suppressions as it ends, so the folder goes only after it.
+trap 'kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; rm -rf "$data"' EXIT
 
 echo '{"Datas":[{"dayTime":1,"enterGameTimes":5}]}' >"$data/Player.dat"
 # The desktop's message bus keeps a buffer until the process ends.
@@ -13,7 +14,10 @@ echo 'leak:libdbus-1.so' >"$data/leaks"
 LSAN_OPTIONS=suppressions=$data/leaks ALSOFT_DRIVERS=null \
     "$confetti" --size 960x540 --data-dir "$data" --settings "$data/absent.json" &
 game=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Confetti$')
+# A machine busy with other builds and sanitized games may take minutes where an idle one takes a second, so each wait
+# here is for what it looks for, within what the test as a whole is given.
+patience=240
+window=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Confetti$')
 xdotool windowfocus --sync "$window" windowsize --sync "$window" 800 600
 
 # Takes logical pixels. The picture is now 800 by 450, between two bars.
@@ -24,7 +28,7 @@ click() {
 
 night() { grep -q '"dayTime":0' "$data/Player.dat"; }
 
-for _ in $(seq 300); do
+for ((deadline = SECONDS + patience; SECONDS < deadline; )); do
     night && break
     click 960 1062 # the foot of the start button, where the map has nothing
     click 1560 135 # the map's sun, where the title has nothing
