@@ -300,6 +300,25 @@ TEST_F(SceneTest, ARecordThatPutsAUnitWhereNoFingerReachesItIsLeftOut)
     EXPECT_EQ(record.UnitRot + record.UnitScale, "");
 }
 
+TEST_F(SceneTest, AHoldersRecordKeepsWhatItHolds)
+{
+    const int tableId = Unit("table").UnitId();
+    const Vec2 configured = String2Vec2(Unit("table").TamuUnitCfg().unitPos);
+    // Its id alone, and a place of its own.
+    for (const std::string& record :
+         {fmt::format(R"({{"UnitID":{}}})", tableId),
+          fmt::format(R"({{"UnitID":{},"UnitPos":"{};{};0"}})", tableId, configured.x + 1, configured.y)}) {
+        SCOPED_TRACE(record);
+        WriteSave("TamuSave.dat", fmt::format(R"({{"Datas":[{}]}})", record));
+        SetUp();
+        for (const char* name : {"apple", "bouquet", "wand"}) {
+            const ITamuUnit* carrier = Unit(name).Carrier();
+            EXPECT_EQ(carrier ? carrier->UnitId() : 0, tableId) << name;
+        }
+    }
+    EXPECT_NEAR(Unit("table").TrsTamu()->LocalPosition().x, configured.x + 1, 0.01f);
+}
+
 TEST(Geometry, SegmentsCrossOnlyProperly)
 {
     EXPECT_EQ(GetCrossPoint({{0, 0}, {4, 2}}, {{1, -1}, {1, 5}}), Vec2(1, 0.5f));
