@@ -150,11 +150,11 @@ void TamuHolderDecorator::ReOrder(int baseOrder, bool ifSaveOrder)
                               [this](int order) { return ReOrderHoldedUnits(order); });
 }
 
-/// Each entry is "unit id:hold type", and for a polygon hold also "|x;y;z".
+/// Each entry is "unit id:hold type", and for a polygon hold also "|x;y;z". They are made whatever the holder's own
+/// record says: no record puts a holder's contents anywhere else, and some of them, as the spirit in the lawn tree's
+/// hollow, are the only way on in a puzzle.
 void TamuHolderDecorator::InitDefaultHoldedPlacers()
 {
-    if (UnitInScene() && UnitInScene()->SaveDataOf(UnitId()))
-        return;
     for (const std::string& entry : HolderBehaviourCfg.defaultHoldedPlacers) {
         const std::vector<std::string_view> parts = Split(entry, '|');
         const std::vector<std::string_view> ids = Split(parts.front(), ':');

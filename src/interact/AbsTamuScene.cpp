@@ -53,10 +53,8 @@ AbsTamuScene::AbsTamuScene(Node* parent, const std::vector<TamuUnitSaveData>& sa
 void AbsTamuScene::LoadSceneData()
 {
     for (const int unitId : TamuSceneCfg.sceneUnits) {
-        if (ITamuUnit* unit = MakeSceneUnit(unitId, *this)) {
-            const Vec2 place = SavedPlaceOf(unitId).value_or(String2Vec2(unit->TamuUnitCfg().unitPos));
-            unit->TrsTamu()->SetLocalPosition({place, 0});
-        }
+        if (ITamuUnit* unit = MakeSceneUnit(unitId, *this))
+            StandFromRecord(*unit);
     }
     ReOrder();
 }
@@ -85,16 +83,30 @@ const TamuUnitSaveData* AbsTamuScene::SaveDataOf(int unitId) const
     return found == SaveData.end() ? nullptr : &*found;
 }
 
-std::optional<Vec2> AbsTamuScene::SavedPlaceOf(int unitId) const
+void AbsTamuScene::StandFromRecord(ITamuUnit& unit) const
 {
-    // The file is not the game's own: what it says is only taken where a finger can still reach the unit.
-    const TamuUnitSaveData* saved = SaveDataOf(unitId);
-    if (!saved || saved->UnitPos.empty())
-        return std::nullopt;
-    const Vec2 place = String2Vec2(saved->UnitPos);
-    if (!TamuInteractManager::Instance().CameraRig().SceneArea(TamuSceneCfg).Contains(place))
-        return std::nullopt;
-    return place;
+    Node* view = unit.TrsTamu();
+    if (const TamuUnitSaveData* saved = SaveDataOf(unit.UnitId()); saved && !saved->UnitPos.empty()) {
+        view->SetLocalPosition({String2Vec2(saved->UnitPos), 0});
+        if (WithinReach(unit))
+            return;
+    }
+    view->SetLocalPosition({String2Vec2(unit.TamuUnitCfg().unitPos), 0});
+}
+
+bool AbsTamuScene::WithinReach(const ITamuUnit& unit) const
+{
+    // The file is not the game's own, and a unit whose foot is in the scene can still have what a finger touches of
+    // it, a label or a handle, above the screen or beyond the camera's stops.
+    const Rect area = TamuInteractManager::Instance().CameraRig().SceneArea(TamuSceneCfg);
+    const Node* view = unit.TrsTamu();
+    const Node* frame = view->Parent();
+    const auto reached = [&](Vec2 world) { return area.Contains(frame ? Vec2(frame->ToLocal({world, 0})) : world); };
+    return area.Contains(Vec2(view->LocalPosition())) &&
+           std::ranges::all_of(unit.AllColliders(), [&](const Ref<Collider2D>& collider) {
+               const Rect extent = collider->Bounds();
+               return reached(extent.min) && reached(extent.Max());
+           });
 }
 
 TamuUnitSaveData CreateSaveDataFromUnit(const ITamuUnit& unit)

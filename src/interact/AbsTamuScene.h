@@ -2,8 +2,6 @@
 
 #include "interact/UnitDict.h"
 
-#include <optional>
-
 namespace confetti {
 
 struct TamuUnitSaveData;
@@ -38,8 +36,6 @@ public:
     /// Records where its row wants dolls, of those that exist. Whoever shows the scene puts them there.
     void LoadSceneDefaultRoleData();
     const TamuUnitSaveData* SaveDataOf(int unitId) const;
-    /// Where the unit's record puts it, if it has a place there and that is within the scene.
-    std::optional<Vec2> SavedPlaceOf(int unitId) const;
 
     /// Brings in a doll, with all that it wears and holds.
     static void AddRoleDataToTargetScene(ITamuUnit& role, AbsTamuScene& target);
@@ -77,6 +73,9 @@ private:
         int margin;
     };
 
+    /// Where its record puts it, if that leaves all of it within a finger's reach; else where its row does.
+    void StandFromRecord(ITamuUnit& unit) const;
+    bool WithinReach(const ITamuUnit& unit) const;
     void LayOrdered(std::size_t first, int baseOrder, bool stopWhenInPlace);
     void LayRaised();
     void OnTouchStartHandle(const TamuGesture& gesture);

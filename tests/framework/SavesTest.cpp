@@ -459,6 +459,46 @@ TEST_F(SavesTest, AHugeSaveIsSetAsideUnread)
     }
 }
 
+TEST_F(SavesTest, AFileAtTheLargestSizeReadLosesNoKeyThatTheGameKnows)
+{
+    constexpr std::size_t largest = 4 << 20;
+    const std::string head = R"({"Datas":[{"puzzles":[{"e":20,"v":"1"})", tail = "]}]}";
+    // A key that this game does not have, or one of its own with a value that it cannot have written, fills the rest.
+    const std::vector<std::string> fillings = {
+        [&] {
+            std::string entries;
+            for (int key = 1000; head.size() + entries.size() + tail.size() < largest - 40; ++key)
+                entries += fmt::format(R"(,{{"e":{},"v":"1"}})", key);
+            return entries;
+        }(),
+        fmt::format(R"(,{{"e":30,"v":"{}"}})", std::string(largest - 100, '1')),
+    };
+    for (const std::string& filling : fillings) {
+        SCOPED_TRACE(filling.substr(0, 40));
+        EmptyTheDataFolder();
+        std::string file = head + filling + tail;
+        ASSERT_LE(file.size(), largest);
+        file.resize(largest, ' ');
+        WriteSave("Puzzle.dat", file);
+        warnings.clear();
+        Start();
+        EXPECT_TRUE(Puzzles().IsDone(EPuzzleEvent::LAWN_PHOTOGRAPH_FRAME_KEY));
+        EXPECT_FALSE(Puzzles().IsDone(EPuzzleEvent::READYROOM_CAR_UNLOCKED));
+
+        // Every key there is, each written as soon as it is set.
+        for (int key = 1; PuzzleManager::Knows(static_cast<EPuzzleEvent>(key)); ++key)
+            Puzzles().SetDone(static_cast<EPuzzleEvent>(key));
+        for (int start = 1; start <= 2; ++start) {
+            Start();
+            for (int key = 1; PuzzleManager::Knows(static_cast<EPuzzleEvent>(key)); ++key)
+                EXPECT_TRUE(Puzzles().IsDone(static_cast<EPuzzleEvent>(key))) << key << " at start " << start;
+        }
+        EXPECT_LT(ReadSave("Puzzle.dat").value_or("").size(), 1000u);
+        EXPECT_FALSE(Files::Exists(PathOf("Puzzle.dat.damaged")));
+        EXPECT_THAT(warnings, IsEmpty());
+    }
+}
+
 TEST_F(SavesTest, ADiskSlowToFailASyncHoldsUpNeitherAnotherFileNorTheQuit)
 {
     using Clock = std::chrono::steady_clock;

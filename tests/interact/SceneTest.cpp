@@ -18,6 +18,7 @@
 namespace confetti {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -276,8 +277,12 @@ TEST_F(SceneTest, ARecordThatPutsAUnitWhereNoFingerReachesItIsLeftOut)
 {
     const int ballId = Unit("loose-ball").UnitId();
     const Vec2 configured = String2Vec2(Unit("loose-ball").TamuUnitCfg().unitPos);
-    // Not numbers, far off to one side, below the floor, and none at all.
-    for (const char* place : {"nan;nan;0", "inf;-inf;0", "1e30;0;0", "20;-40;0", ""}) {
+    const Rect area = Interact().CameraRig().SceneArea(Scene().TamuSceneCfg);
+    // Not numbers, far off to one side, below the floor, and none at all; and with its foot just inside the top of the
+    // screen or its right stop, and the rest of it beyond.
+    for (const std::string& place : {"nan;nan;0"s, "inf;-inf;0"s, "1e30;0;0"s, "20;-40;0"s, ""s,
+                                     fmt::format("{};{};0", configured.x, area.Max().y - 0.01f),
+                                     fmt::format("{};{};0", area.Max().x - 0.01f, configured.y)}) {
         SCOPED_TRACE(place);
         WriteSave("TamuSave.dat", fmt::format(R"({{"Datas":[{{"UnitID":{},"UnitPos":"{}"}}]}})", ballId, place));
         SetUp();
@@ -293,6 +298,25 @@ TEST_F(SceneTest, ARecordThatPutsAUnitWhereNoFingerReachesItIsLeftOut)
     WriteSave("TamuSave.dat", R"({"Datas":[{"UnitID":1,"UnitRot":"0;0;nan","UnitScale":"1;inf;1"}]})");
     const TamuUnitSaveData record = QVSaveDataHandlerImpl::Instance().LoadDataFromFile().Datas.at(0);
     EXPECT_EQ(record.UnitRot + record.UnitScale, "");
+}
+
+TEST_F(SceneTest, AHoldersRecordKeepsWhatItHolds)
+{
+    const int tableId = Unit("table").UnitId();
+    const Vec2 configured = String2Vec2(Unit("table").TamuUnitCfg().unitPos);
+    // Its id alone, and a place of its own.
+    for (const std::string& record :
+         {fmt::format(R"({{"UnitID":{}}})", tableId),
+          fmt::format(R"({{"UnitID":{},"UnitPos":"{};{};0"}})", tableId, configured.x + 1, configured.y)}) {
+        SCOPED_TRACE(record);
+        WriteSave("TamuSave.dat", fmt::format(R"({{"Datas":[{}]}})", record));
+        SetUp();
+        for (const char* name : {"apple", "bouquet", "wand"}) {
+            const ITamuUnit* carrier = Unit(name).Carrier();
+            EXPECT_EQ(carrier ? carrier->UnitId() : 0, tableId) << name;
+        }
+    }
+    EXPECT_NEAR(Unit("table").TrsTamu()->LocalPosition().x, configured.x + 1, 0.01f);
 }
 
 TEST(Geometry, SegmentsCrossOnlyProperly)

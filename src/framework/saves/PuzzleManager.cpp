@@ -43,8 +43,10 @@ void PuzzleManager::LoadPlayerData()
     const PuzzleLocalData file = PuzzleSaveDataHandlerImpl::Instance().LoadDataFromFile();
     if (file.Datas.empty())
         return;
+    // An entry whose key or value the game cannot have written is read as if it were absent.
     for (const auto& [key, value] : file.Datas.front().puzzles)
-        Entry(static_cast<EPuzzleEvent>(key)) = value;
+        if (Knows(static_cast<EPuzzleEvent>(key)) && !value.empty())
+            Entry(static_cast<EPuzzleEvent>(key)) = value;
 }
 
 void PuzzleManager::Save2Local() const

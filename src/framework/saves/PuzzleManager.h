@@ -48,6 +48,7 @@ enum class EPuzzleEvent {
     BEAR_DIAMOND_COLLECTED = 36,
     RED_DIAMOND_COLLECTED = 37,
     FOUND_GRID_TIP = 38,
+    Last = FOUND_GRID_TIP,
 };
 
 /// Keeps the puzzle keys in "/Puzzle.dat". Every change, made here or through UPDATE_PUZZLE_EVENT_DATA, is saved at
@@ -65,9 +66,13 @@ public:
     void SetItem(EPuzzleEvent key, const std::string& value);
     bool IsDone(EPuzzleEvent key) { return Item(key) == VAL_TRUE; }
     void SetDone(EPuzzleEvent key) { SetItem(key, VAL_TRUE); }
+    /// It is one of the keys above, so that the game can ask for it.
+    static bool Knows(EPuzzleEvent key) { return EPuzzleEvent::Invalid < key && key <= EPuzzleEvent::Last; }
     /// Like IsDone, but leaves an unknown key unknown.
     bool PeekDone(EPuzzleEvent key) const;
 
+    /// Only the keys that the game knows, each with "0" or "1", so that what it writes back is never larger than all of
+    /// them.
     void LoadPlayerData();
     void Save2Local() const;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "framework/Extensions.h"
+#include "framework/saves/PuzzleManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,18 @@ bool Count(int value)
 bool Flag(int value)
 {
     return value == 0 || value == 1;
+}
+
+/// A key of this game's puzzles, and what it can be. A file that holds others is no longer than it ever was, but would
+/// be written back with this game's keys added, past the size that is read.
+bool PuzzleKey(int key)
+{
+    return PuzzleManager::Knows(static_cast<EPuzzleEvent>(key));
+}
+
+bool PuzzleValue(const std::string& value)
+{
+    return value == PuzzleManager::VAL_TRUE || value == PuzzleManager::VAL_FALSE;
 }
 
 /// Where a unit stands, how it is turned or how large it is: finite numbers, as String2Vec3 reads them.
@@ -70,8 +83,8 @@ template <>
 struct Format<DSavePuzzle> {
     static void Members(auto& entry, auto visit)
     {
-        visit("e", entry.e);
-        visit("v", entry.v);
+        visit("e", entry.e, PuzzleKey);
+        visit("v", entry.v, PuzzleValue);
     }
 };
 
