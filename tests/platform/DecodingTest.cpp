@@ -49,9 +49,12 @@ TEST(Decoding, AFileThatAsksForMoreWorkOrMemoryThanARealPictureIsRefusedQuickly)
         {"a PNG whose data ends with its row", PngRunningOn(0), nullptr},
         {"one whose data inflates far past it", PngRunningOn(std::size_t{256} << 20),
          "a picture whose data runs on past its last row"},
+        {"an honest progressive photo of 12 megapixels in full colour", CostlyPictures::ColourJpeg(4000, 3000, 0x80),
+         nullptr},
+        {"one at the largest side believed", CostlyPictures::ColourJpeg(4096, 4096, 0x80), nullptr},
         {"a progressive JPEG of four inks, at half the bound", CostlyPictures::ProgressiveJpeg(2048, 2, 4), nullptr},
-        {"one at the bound, whose coefficients take twice what its pixels do",
-         CostlyPictures::ProgressiveJpeg(4096, 2, 4), "a picture that takes more than 64 MB to decode"},
+        {"one at the largest side, whose four inks take a third more than the largest picture in colour",
+         CostlyPictures::ProgressiveJpeg(4096, 2, 4), "a picture that takes more than 100 MB to decode"},
     };
     const auto decoder = MakeImageDecoder();
     for (const auto& [what, file, refusal] : cases) {
