@@ -30,8 +30,8 @@ constexpr long LargestJpegDecodeBytes = JpegCoefficientBytes + JpegBufferBytes;
 
 // Why a file is refused. They are made before any jump back, which would pass over the destructor of a text made on
 // the way.
-const std::string Abandoned = "nobody waits for it any more",
-                  TooManyScans = fmt::format("a picture of more than {} scans", MostJpegScans),
+const std::string& Abandoned = OutsidePixels::Abandoned;
+const std::string TooManyScans = fmt::format("a picture of more than {} scans", MostJpegScans),
                   TooMuchMemory =
                       fmt::format("a picture that takes more than {} MB to decode", LargestJpegDecodeBytes >> 20),
                   RunsOnPastItsRows = "a picture whose data runs on past its last row";

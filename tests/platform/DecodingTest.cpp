@@ -130,7 +130,9 @@ struct DecodesSeen {
         return refusals;
     }
 
-    std::atomic<int> begun = 0;
+    std::atomic<int> begun = 0, encoded = 0;
+    /// Whether a decode gives up once it is abandoned, or goes on to its end as one would that was done just then.
+    std::atomic<bool> givesUp = true;
     mutable std::mutex mutex;
     std::vector<std::string> refusals;
 };
@@ -148,12 +150,16 @@ public:
         std::mutex mutex;
         std::unique_lock lock(mutex);
         std::condition_variable_any().wait_for(lock, abandoned, 30s, [] { return false; });
-        OutsidePixels picture = real->DecodeWithin(bytes, largestSide, std::move(abandoned));
+        OutsidePixels picture = real->DecodeWithin(bytes, largestSide, seen->givesUp ? abandoned : std::stop_token());
         const std::scoped_lock noting(seen->mutex);
         seen->refusals.push_back(picture.refusal);
         return picture;
     }
-    std::string EncodePng(const Pixels& pixels) const override { return real->EncodePng(pixels); }
+    std::string EncodePng(const Pixels& pixels) const override
+    {
+        ++seen->encoded;
+        return real->EncodePng(pixels);
+    }
 
 private:
     const std::unique_ptr<ImageDecoder> real = MakeImageDecoder();
@@ -195,6 +201,28 @@ TEST_F(DecodingInTheEngine, NeitherAPageThatLetsItsPictureGoNorAQuitWaitsForItsD
     std::printf("a quit while a decode is in flight: %.1f ms\n", quitMs);
     EXPECT_LT(quitMs, 2000);
     EXPECT_EQ(seen->Refusals(), (std::vector<std::string>(2, "nobody waits for it any more")));
+}
+
+TEST_F(DecodingInTheEngine, APictureThatIsWholeWhenItIsAbandonedIsNotMadeAgain)
+{
+    seen->givesUp = false;
+    std::atomic<int> remakes = 0;
+    Node* page = Node::Create("page");
+    StartRoutine(page, OutsidePicture::Decode(CostlyPictures::Png{.width = 640, .height = 640}.File(), IconSide,
+                                              picture, [&remakes](std::string_view, ImageHeader, const Pixels&) {
+                                                  ++remakes;
+                                                  return true;
+                                              }));
+    ASSERT_TRUE(StepUntil([this] { return seen->begun == 1; }));
+    page->Destroy();
+    // Decodes take their turns on one thread, so once the next has begun the first has done all it would.
+    Node* next = Node::Create("next");
+    BeginDecoding(next);
+    EXPECT_EQ(seen->Refusals(), std::vector<std::string>{""});
+    EXPECT_EQ(remakes, 0);
+    EXPECT_EQ(seen->encoded, 0);
+    EXPECT_FALSE(picture.sprite);
+    next->Destroy();
 }
 
 }
