@@ -97,7 +97,7 @@ TEST_F(KeptIcons, AnIconIsKeptAsAFileThatTheGameMadeOfItsPixelsWhateverItCameAs)
     } cases[] = {
         {"/plain", GreyPng(Feeds::LargestPictureSide), nullptr},
         // A photo as a camera writes it, every channel at full resolution in scans that a decoder holds whole until
-        // the last: a tenth of a second and 70 MB to decode at every start, were it kept as it came.
+        // the last: over a tenth of a second and 70 MB to decode at every start, were it kept as it came.
         {"/photo", CostlyPictures::ColourJpeg(4000, 3000, 0x80), nullptr, 0xff},
         // Small, and its header and size look like those of any icon, but it takes 32 MB of inflating.
         {"/runs-on", GreyPng(Feeds::LargestPictureSide, 32 << 20), "a picture whose data runs on past its last row"},

@@ -12,9 +12,8 @@ namespace confetti::CostlyPictures {
 /// that many more of the first channel, all without data: ten bytes apiece, and each a pass over every block.
 std::string ProgressiveJpeg(int side, int scans, int channels = 1);
 
-/// A progressive JPEG of one colour, of red, green and blue each kept at full resolution, as the library writes it
-/// for a camera's or a program's picture. Until its last scan a decoder holds two bytes a sample for each of the
-/// three, which the largest such picture believed needs.
+/// An honest progressive JPEG of one grey, written by the library with its three channels at full resolution, as a
+/// camera or a program may write a photo. Until its last scan a decoder holds two bytes a sample of each channel.
 std::string ColourJpeg(int width, int height, std::uint8_t grey);
 
 /// A PNG of one colour. `sample` holds a pixel's samples as the file stores them, each of `bitDepth` bits, for that
