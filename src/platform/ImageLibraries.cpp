@@ -19,12 +19,21 @@ constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n", JpegStart = "\xff
 /// bytes it takes in the file.
 constexpr int MostJpegScans = 64;
 
+/// What the library may hold while it decodes a JPEG file. A progressive file keeps every coefficient of every
+/// component until its last scan, two bytes a sample, and the largest picture believed, in full colour at full
+/// resolution, has three components of that side; its tables and buffers of rows come beside them. So a file that
+/// asks for more, such as one of four printer's inks at that side, is refused before its first scan.
+constexpr long JpegCoefficientBytes =
+    long{2} * 3 * ImageHeader::LargestBelievableSide * ImageHeader::LargestBelievableSide;
+constexpr long JpegBufferBytes = 4 << 20;
+constexpr long LargestJpegDecodeBytes = JpegCoefficientBytes + JpegBufferBytes;
+
 // Why a file is refused. They are made before any jump back, which would pass over the destructor of a text made on
 // the way.
-const std::string Abandoned = "nobody waits for it any more",
-                  TooManyScans = fmt::format("a picture of more than {} scans", MostJpegScans),
-                  TooMuchMemory = fmt::format("a picture that takes more than {} MB to decode",
-                                              ImageHeader::LargestBelievableBytes >> 20),
+const std::string& Abandoned = OutsidePixels::Abandoned;
+const std::string TooManyScans = fmt::format("a picture of more than {} scans", MostJpegScans),
+                  TooMuchMemory =
+                      fmt::format("a picture that takes more than {} MB to decode", LargestJpegDecodeBytes >> 20),
                   RunsOnPastItsRows = "a picture whose data runs on past its last row";
 
 /// A decompressor whose errors jump back to `escape`, as the library asks, and which is refused through the same
@@ -44,9 +53,9 @@ struct JpegReader {
         errors.output_message = [](j_common_ptr) {};
         jpeg_create_decompress(&info);
         info.client_data = this;
-        // What a decode holds beyond this, such as every coefficient of a progressive file, it would have to keep on a
-        // disk, which this library does not do: it gives up instead.
-        info.mem->max_memory_to_use = ImageHeader::LargestBelievableBytes;
+        // What a decode holds beyond this it would have to keep on a disk, which this library does not do: it gives up
+        // instead.
+        info.mem->max_memory_to_use = LargestJpegDecodeBytes;
         // Called at every row of blocks that is read and at every line that is written.
         progress.progress_monitor = [](j_common_ptr info) {
             auto& reader = *static_cast<JpegReader*>(info->client_data);

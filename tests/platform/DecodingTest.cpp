@@ -49,9 +49,12 @@ TEST(Decoding, AFileThatAsksForMoreWorkOrMemoryThanARealPictureIsRefusedQuickly)
         {"a PNG whose data ends with its row", PngRunningOn(0), nullptr},
         {"one whose data inflates far past it", PngRunningOn(std::size_t{256} << 20),
          "a picture whose data runs on past its last row"},
+        {"an honest progressive photo of 12 megapixels in full colour", CostlyPictures::ColourJpeg(4000, 3000, 0x80),
+         nullptr},
+        {"one at the largest side believed", CostlyPictures::ColourJpeg(4096, 4096, 0x80), nullptr},
         {"a progressive JPEG of four inks, at half the bound", CostlyPictures::ProgressiveJpeg(2048, 2, 4), nullptr},
-        {"one at the bound, whose coefficients take twice what its pixels do",
-         CostlyPictures::ProgressiveJpeg(4096, 2, 4), "a picture that takes more than 64 MB to decode"},
+        {"one at the largest side, whose four inks take a third more than the largest picture in colour",
+         CostlyPictures::ProgressiveJpeg(4096, 2, 4), "a picture that takes more than 100 MB to decode"},
     };
     const auto decoder = MakeImageDecoder();
     for (const auto& [what, file, refusal] : cases) {
@@ -127,7 +130,9 @@ struct DecodesSeen {
         return refusals;
     }
 
-    std::atomic<int> begun = 0;
+    std::atomic<int> begun = 0, encoded = 0;
+    /// Whether a decode gives up once it is abandoned, or goes on to its end as one would that was done just then.
+    std::atomic<bool> givesUp = true;
     mutable std::mutex mutex;
     std::vector<std::string> refusals;
 };
@@ -145,12 +150,16 @@ public:
         std::mutex mutex;
         std::unique_lock lock(mutex);
         std::condition_variable_any().wait_for(lock, abandoned, 30s, [] { return false; });
-        OutsidePixels picture = real->DecodeWithin(bytes, largestSide, std::move(abandoned));
+        OutsidePixels picture = real->DecodeWithin(bytes, largestSide, seen->givesUp ? abandoned : std::stop_token());
         const std::scoped_lock noting(seen->mutex);
         seen->refusals.push_back(picture.refusal);
         return picture;
     }
-    std::string EncodePng(const Pixels& pixels) const override { return real->EncodePng(pixels); }
+    std::string EncodePng(const Pixels& pixels) const override
+    {
+        ++seen->encoded;
+        return real->EncodePng(pixels);
+    }
 
 private:
     const std::unique_ptr<ImageDecoder> real = MakeImageDecoder();
@@ -192,6 +201,28 @@ TEST_F(DecodingInTheEngine, NeitherAPageThatLetsItsPictureGoNorAQuitWaitsForItsD
     std::printf("a quit while a decode is in flight: %.1f ms\n", quitMs);
     EXPECT_LT(quitMs, 2000);
     EXPECT_EQ(seen->Refusals(), (std::vector<std::string>(2, "nobody waits for it any more")));
+}
+
+TEST_F(DecodingInTheEngine, APictureThatIsWholeWhenItIsAbandonedIsNotMadeAgain)
+{
+    seen->givesUp = false;
+    std::atomic<int> remakes = 0;
+    Node* page = Node::Create("page");
+    StartRoutine(page, OutsidePicture::Decode(CostlyPictures::Png{.width = 640, .height = 640}.File(), IconSide,
+                                              picture, [&remakes](std::string_view, ImageHeader, const Pixels&) {
+                                                  ++remakes;
+                                                  return true;
+                                              }));
+    ASSERT_TRUE(StepUntil([this] { return seen->begun == 1; }));
+    page->Destroy();
+    // Decodes take their turns on one thread, so once the next has begun the first has done all it would.
+    Node* next = Node::Create("next");
+    BeginDecoding(next);
+    EXPECT_EQ(seen->Refusals(), std::vector<std::string>{""});
+    EXPECT_EQ(remakes, 0);
+    EXPECT_EQ(seen->encoded, 0);
+    EXPECT_FALSE(picture.sprite);
+    next->Destroy();
 }
 
 }

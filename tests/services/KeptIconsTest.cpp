@@ -18,6 +18,7 @@ namespace confetti {
 namespace {
 
 using namespace std::string_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -89,29 +90,37 @@ TEST_F(KeptIcons, AnIconIsKeptAsAFileThatTheGameMadeOfItsPixelsWhateverItCameAs)
 {
     const struct {
         const char* path;
-        std::string png;
+        std::string file;
+        /// Null for a file that is refused, and so never kept.
+        const char* refusal;
+        std::uint8_t alpha = 0x80;
     } cases[] = {
-        {"/plain", GreyPng(Feeds::LargestPictureSide)},
+        {"/plain", GreyPng(Feeds::LargestPictureSide), nullptr},
+        // A photo as a camera writes it, every channel at full resolution in scans that a decoder holds whole until
+        // the last: over a tenth of a second and 70 MB to decode at every start, were it kept as it came.
+        {"/photo", CostlyPictures::ColourJpeg(4000, 3000, 0x80), nullptr, 0xff},
         // Small, and its header and size look like those of any icon, but it takes 32 MB of inflating.
-        {"/runs-on", GreyPng(Feeds::LargestPictureSide, 32 << 20)},
+        {"/runs-on", GreyPng(Feeds::LargestPictureSide, 32 << 20), "a picture whose data runs on past its last row"},
     };
-    for (const auto& [path, png] : cases) {
+    for (const auto& [path, file, refusal, alpha] : cases) {
         SCOPED_TRACE(path);
-        server.Serve(path, {png});
+        server.Serve(path, {file});
         Start();
-        if (!Show(path)) {
-            // A decoder may refuse it outright; what the cache must never do is keep it as it came.
+        if (refusal) {
+            EXPECT_FALSE(Show(path));
+            EXPECT_THAT(warnings, Contains(fmt::format("could not download file {} : {}", Address(path), refusal)));
             SettleCache();
             EXPECT_FALSE(KeptFile(path));
             continue;
         }
+        ASSERT_TRUE(Show(path));
         SettleCache();
         const std::string kept = KeptFile(path).value();
-        EXPECT_FALSE(kept == png) << "kept as it came";
+        EXPECT_FALSE(kept == file) << "kept as it came";
         const std::optional<Pixels> decoded = Decoder().Decode(kept);
         ASSERT_TRUE(decoded);
         EXPECT_EQ(std::vector(decoded->At(9, 9), decoded->At(10, 9)),
-                  (std::vector<std::uint8_t>{0x80, 0x80, 0x80, 0x80}));
+                  (std::vector<std::uint8_t>{0x80, 0x80, 0x80, alpha}));
         EXPECT_TRUE(Decoder().EncodePng(*decoded) == kept) << "only the game's own file is that of its pixels";
 
         // The next start shows it from that file.

@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <jpeglib.h>
 
 namespace confetti::CostlyPictures {
 namespace {
@@ -112,6 +117,35 @@ std::string ProgressiveJpeg(int side, int scans, int channels)
     for (int scan = 0; scan < scans; ++scan)
         jpeg += ScanHeader(1, 1, 63);
     return jpeg + "\xff\xd9"s;
+}
+
+std::string ColourJpeg(int width, int height, std::uint8_t grey)
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* file = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &file, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 92, TRUE);
+    for (int channel = 0; channel < 3; ++channel)
+        info.comp_info[channel].h_samp_factor = info.comp_info[channel].v_samp_factor = 1;
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(std::size_t{3} * width, grey);
+    for (JSAMPROW rows = row.data(); info.next_scanline < info.image_height;)
+        jpeg_write_scanlines(&info, &rows, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string jpeg(reinterpret_cast<const char*>(file), size);
+    std::free(file);
+    return jpeg;
 }
 
 std::string Png::File() const

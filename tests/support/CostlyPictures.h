@@ -5,12 +5,16 @@
 #include <vector>
 
 /// Pictures made byte by byte, among them small files that ask a decoder for far more work or memory than their size
-/// suggests, for the tests and the bench alike.
+/// suggests, and honest ones beside them, for the tests and the bench alike.
 namespace confetti::CostlyPictures {
 
 /// A progressive JPEG of that side, of one grey channel or of four printer's inks, whose first scan is followed by
 /// that many more of the first channel, all without data: ten bytes apiece, and each a pass over every block.
 std::string ProgressiveJpeg(int side, int scans, int channels = 1);
+
+/// An honest progressive JPEG of one grey, written by the library with its three channels at full resolution, as a
+/// camera or a program may write a photo. Until its last scan a decoder holds two bytes a sample of each channel.
+std::string ColourJpeg(int width, int height, std::uint8_t grey);
 
 /// A PNG of one colour. `sample` holds a pixel's samples as the file stores them, each of `bitDepth` bits, for that
 /// kind of PNG; a palette file takes its palette and transparency.

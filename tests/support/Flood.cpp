@@ -1,6 +1,9 @@
 #include "support/Flood.h"
 
 #include "platform/ImageFiles.h"
+#include "services/promotion/CPDetail.h"
+#include "services/promotion/CPStartPage.h"
+#include "services/promotion/Feeds.h"
 
 #include <fmt/core.h>
 
@@ -35,6 +38,17 @@ std::string IndexesOfOneGame(std::size_t indexes)
     return fmt::format(R"({{"games": [{{}}], "reclist": [{}], "list": [0]}})", Repeated("0", indexes));
 }
 
+/// A feed as large as may be, of one game that both pages take as often as they can show it, whose base address
+/// fills the rest.
+std::string BaseAddressThatFillsAFeed()
+{
+    const std::string start = R"({"baseUrl": "https://)",
+                      rest = fmt::format(R"(/", "rec": {{"icon": "a"}}, "games": [{{"icon": "a"}}], "reclist": [{}], )"
+                                         R"("list": [{}]}})",
+                                         Repeated("0", CPStartPage::MostApps), Repeated("0", CPDetail::MostApps));
+    return start + std::string(Feeds::LargestAnswer - start.size() - rest.size(), 'x') + rest;
+}
+
 constexpr HugeAnswer Answers[] = {
     {"EmptyGamesOf32MiB",
      [] {
@@ -44,6 +58,7 @@ constexpr HugeAnswer Answers[] = {
      false},
     {"TwelveMillionIndexes", [] { return IndexesOfOneGame(12'000'000); }, false},
     {"TwoMillionIndexes", [] { return IndexesOfOneGame(2'000'000); }, true},
+    {"BaseAddressThatFillsAFeed", BaseAddressThatFillsAFeed, false},
 };
 
 }

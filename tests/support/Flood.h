@@ -27,10 +27,11 @@ struct HugeAnswer {
     /// Like "TwoMillionIndexes".
     const char* name;
     std::string (*body)();
-    /// It is no larger than a feed may be, and names only games that it has.
+    /// It is no larger than a feed may be, names only games that it has and holds no text longer than an address.
     bool taken;
 };
-/// 32 MiB of empty games, a list of 12 million indexes, and one of 2 million that fits in a feed.
+/// 32 MiB of empty games, a list of 12 million indexes, one of 2 million that fits in a feed, and a feed whose base
+/// address fills it.
 std::span<const HugeAnswer> HugeAnswers();
 /// For the tests' names.
 void PrintTo(const HugeAnswer& answer, std::ostream* out);

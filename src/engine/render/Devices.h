@@ -41,8 +41,10 @@ struct OutsidePixels {
     /// Absent when the frame is too large to believe, the file is damaged, or it was refused.
     std::optional<Pixels> pixels;
     /// Why a picture whose frame was believed was refused, for a warning: it asks for more work than a real picture
-    /// does, or nobody waited for it any more. Empty for a damaged one.
+    /// does, or nobody waited for it any more (Abandoned). Empty for a damaged one.
     std::string refusal;
+
+    static inline const std::string Abandoned = "nobody waits for it any more";
 };
 
 class ImageDecoder {

@@ -9,9 +9,6 @@ namespace confetti {
 struct ImageHeader {
     /// Pictures from outside are not believed beyond this side, and are not decoded at all.
     static constexpr int LargestBelievableSide = 4096;
-    /// What the largest believable picture takes decoded, four bytes a pixel. The library that decodes a file holds no
-    /// more than this besides, whatever the file asks for.
-    static constexpr long LargestBelievableBytes = long{4} * LargestBelievableSide * LargestBelievableSide;
 
     /// A quick first look, which walks a JPEG file's segments by hand and may be misled: what a decoder reads in the
     /// file is what it allocates, and only that is believed. Absent for any other bytes.

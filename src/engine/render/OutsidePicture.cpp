@@ -47,9 +47,12 @@ Decoded DecodeNow(const ImageDecoder* decoder, std::string bytes, int largestSid
                   std::stop_token abandoned)
 {
     OutsidePixels picture =
-        decoder ? decoder->DecodeWithin(bytes, largestSide, std::move(abandoned)) : Undecoded(bytes, largestSide);
+        decoder ? decoder->DecodeWithin(bytes, largestSide, abandoned) : Undecoded(bytes, largestSide);
     if (!picture.pixels)
         return {.fault = FaultOf(picture)};
+    // A picture that came whole just as it was abandoned is not made again, which for an icon costs as much again.
+    if (abandoned.stop_requested())
+        return {.fault = OutsidePixels::Abandoned};
     Decoded decoded{std::move(picture.pixels)};
     decoded.remade = decoder && remake && remake(bytes, *picture.frame, *decoded.pixels);
     decoded.file = decoded.remade ? decoder->EncodePng(*decoded.pixels) : std::move(bytes);

@@ -22,7 +22,8 @@ struct OutsidePicture {
     /// picture smaller where a side is longer than `largestSide`. Pictures are decoded one at a time, so that a flood
     /// of big ones is never in memory all at once. The decoding starts with the routine, which ends in a later step.
     /// When the routine is stopped, its owner goes or the engine ends, the decoding is abandoned before its next scan
-    /// or row, so that nothing waits for it.
+    /// or row, or once it is whole before its file is made again, so that nothing waits for it. A picture whose last
+    /// row is in is still made small.
     static Routine Decode(std::string bytes, int largestSide, OutsidePicture& result, Remake remake = {});
     /// The same with a file, which is read on that thread too.
     static Routine DecodeFile(std::string path, int largestSide, OutsidePicture& result, Remake remake = {});

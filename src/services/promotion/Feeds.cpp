@@ -29,6 +29,40 @@ struct Read {
     Feeds::Warnings warnings;
 };
 
+/// The length of the longest text that the answer holds as a value, anywhere in it. The walk keeps its own list of
+/// the lists and maps that it is in, since an answer may nest deeper than a thread's stack goes, and reads a list's
+/// items one at a time, so that it holds little beside the answer.
+std::size_t LongestText(const Data& answer)
+{
+    struct Open {
+        Data value;
+        std::vector<std::pair<std::string, Data>> members;
+        std::size_t next = 0;
+    };
+    std::size_t longest = 0;
+    std::vector<Open> open;
+    const auto enter = [&](const Data& value) {
+        if (value.IsString())
+            longest = std::max(longest, value.String().size());
+        else if (value.IsList())
+            open.push_back({value});
+        else if (value.IsMap())
+            open.push_back({value, value.Members()});
+    };
+    enter(answer);
+    while (!open.empty()) {
+        Open& in = open.back();
+        const bool list = in.value.IsList();
+        if (in.next == (list ? in.value.Size() : in.members.size())) {
+            open.pop_back();
+            continue;
+        }
+        const std::size_t at = in.next++;
+        enter(list ? in.value[static_cast<int>(at)] : in.members[at].second);
+    }
+    return longest;
+}
+
 Routine Await(WebRequestPtr request, std::function<Feeds::Taken(const Data&, Feeds::Warnings&)> read)
 {
     co_await Web::Finished(request);
@@ -36,10 +70,17 @@ Routine Await(WebRequestPtr request, std::function<Feeds::Taken(const Data&, Fee
         Log::Warning("no answer from {} : {}", request->url, request->error);
         co_return;
     }
-    std::future<Read> reading =
-        Engine::System<FeedReader>().thread.Run([text = std::move(request->body), read = std::move(read)] {
+    std::future<Read> reading = Engine::System<FeedReader>().thread.Run(
+        [url = request->url, text = std::move(request->body), read = std::move(read)] {
             Read made;
-            made.taken = read(Data::Parse(text), made.warnings);
+            const Data answer = Data::Parse(text);
+            if (const std::size_t longest = LongestText(answer); longest > Feeds::LongestText) {
+                made.warnings.push_back(fmt::format(
+                    "the answer from {} holds a text of {} bytes, longer than any address or name, and is refused", url,
+                    longest));
+                return made;
+            }
+            made.taken = read(answer, made.warnings);
             return made;
         });
     co_await Until([&reading] { return reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });

@@ -30,19 +30,24 @@ struct GameItem {
 /// What the promotion feeds have in common. Trouble with a server is a warning, and is not tried again.
 namespace Feeds {
 
-/// The most bytes that a feed's answer may have, since the whole of it is parsed, at about 25 times its size; a longer
-/// one is refused as it arrives. A cross-promotion feed of a maker's whole catalogue of 20,000 games, with both its
-/// lists naming all of them, takes about 1.7 MB.
+/// The most bytes that a feed's answer may have, since the whole of it is parsed: at about 12 times its size for a list
+/// of games, and 30 for a list of numbers alone. A longer one is refused as it arrives. A cross-promotion feed of a
+/// maker's whole catalogue of 20,000 games, with both its lists naming all of them, takes about 1.7 MB.
 constexpr std::size_t LargestAnswer = 4 << 20;
 
 /// What an answer comes to in the game, done on the game's thread; empty for nothing.
 using Taken = std::function<void()>;
 
+/// The longest text that an answer may hold as any value: longer than any real address, link or name. Each address
+/// that a page keeps is the feed's base joined to a text of its own, so with the pages' few dozen of them an answer
+/// costs a few hundred kilobytes once read, however it fills its fields. An answer with a longer text is refused.
+constexpr std::size_t LongestText = 2048;
+
 /// Asks for a feed. `read` gets the answer, read as JSON, on the feeds' own thread, where the whole of it is walked
 /// and let go, so it keeps only what the pages take and touches nothing of the game's; what it returns is done on
 /// the game's thread a step or so later. The answer is null when it is no JSON at all. Nothing is called when the
-/// request fails, when the answer is larger than LargestAnswer, or when the owner is gone. Without a host nothing is
-/// asked.
+/// request fails, when the answer is larger than LargestAnswer or holds a text longer than LongestText, or when the
+/// owner is gone. Without a host nothing is asked.
 void Request(const Object* owner, const std::string& host, const std::string& pathAndQuery,
              std::function<Taken(const Data& answer, Warnings& warnings)> read);
 

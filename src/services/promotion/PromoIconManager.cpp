@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "services/promotion/Feeds.h"
+#include "services/promotion/LoadingCP.h"
+#include "services/promotion/MoreAppsFeed.h"
 
 #include <algorithm>
 #include <span>
@@ -26,7 +28,9 @@ std::vector<std::string> SplitInfo(const std::string& entry)
     return parts;
 }
 
-PromoBrandInfo ReadBrand(const Data& data, const std::optional<std::string>& ownKey)
+/// A brand has no more slots than the loading screen has places.
+PromoBrandInfo ReadBrand(const Data& data, const std::optional<std::string>& ownKey, std::string_view name,
+                         Feeds::Warnings& warnings)
 {
     const auto keys = [&ownKey](const Data& list) {
         std::vector<std::string> others;
@@ -36,8 +40,11 @@ PromoBrandInfo ReadBrand(const Data& data, const std::optional<std::string>& own
         return others;
     };
     PromoBrandInfo brand{{}, keys(data["high"]), keys(data["random"])};
-    for (const Data& slot : data["slot"].Items())
-        brand.slot.push_back(slot.Int(-1));
+    const Data slots = data["slot"];
+    Feeds::NoteLeftOut(fmt::format("the promo-icon feed's \"{}\" slots", name), slots.Size(), LoadingCP::Places,
+                       warnings);
+    for (std::size_t i = 0; i < std::min(slots.Size(), LoadingCP::Places); ++i)
+        brand.slot.push_back(slots[static_cast<int>(i)].Int(-1));
     return brand;
 }
 
@@ -54,23 +61,22 @@ std::vector<std::string> PromoBrandInfo::Get() const
     return keys;
 }
 
-PromoLoadingData PromoLoadingData::Parse(const Data& data, const std::string& ownId)
+PromoLoadingData PromoLoadingData::Parse(const Data& data, const std::string& ownId, Feeds::Warnings& warnings)
 {
     PromoLoadingData loading;
+    loading.iconBase = data["base_url"].String();
     std::optional<std::string> ownKey;
     for (const Data& entry : data["info"].Items()) {
         const std::vector<std::string> parts = SplitInfo(entry.String());
         if (parts.size() < PartCount)
             continue;
-        loading.items[parts[Key]] = {.name = parts[Name],
-                                     .packageName = parts[Package],
-                                     .iconUri = data["base_url"].String() + parts[Key] + ".png",
-                                     .link = "market:details?id=" + parts[Package]};
+        loading.items[parts[Key]] = {
+            .name = parts[Name], .packageName = parts[Package], .link = "market:details?id=" + parts[Package]};
         if (parts[Package] == ownId)
             ownKey = parts[Key];
     }
-    loading.fqx = ReadBrand(data["fqx"], ownKey);
-    loading.tqx = ReadBrand(data["tqx"], ownKey);
+    loading.fqx = ReadBrand(data["fqx"], ownKey, "fqx", warnings);
+    loading.tqx = ReadBrand(data["tqx"], ownKey, "tqx", warnings);
     return loading;
 }
 
@@ -81,8 +87,10 @@ std::vector<std::optional<PromoItemData>> PromoLoadingData::GetLoadingPromo() co
         const std::vector<std::string> keys = brand->Get();
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const int place = brand->slot[i];
-            if (place >= 0 && place < std::ssize(places) && items.contains(keys[i]))
+            if (place >= 0 && place < std::ssize(places) && items.contains(keys[i])) {
                 places[place] = items.at(keys[i]);
+                places[place]->iconUri = iconBase + keys[i] + ".png";
+            }
         }
     }
     return places;
@@ -92,20 +100,25 @@ void PromoIconManager::DoInit()
 {
     const std::string query = fmt::format("?ver=2&app_id={}&platform={}&cache={}", Feeds::ApplicationId(),
                                           Feeds::Platform(), Feeds::RandomKey());
-    Feeds::Request(this, Settings::Get().promoIconHost, "/zcp/getVrellInfo" + query,
-                   [this, ownId = Settings::Get().applicationId](const Data& answer, Feeds::Warnings&) -> Feeds::Taken {
-                       if (!answer.IsMap())
-                           return {};
-                       std::vector<PromoItemData> apps;
-                       for (const Data& entry : answer["apps"].Items()) {
-                           const GameItem app = GameItem::Read(entry, answer["baseUrl"].String());
-                           apps.push_back({.name = entry["name"].String(), .iconUri = app.icon, .link = app.link});
-                       }
-                       return [this, apps = std::move(apps),
-                               loading = PromoLoadingData::Parse(answer["loading"], ownId)]() mutable {
-                           Take(std::move(apps), std::move(loading));
-                       };
-                   });
+    Feeds::Request(
+        this, Settings::Get().promoIconHost, "/zcp/getVrellInfo" + query,
+        [this, ownId = Settings::Get().applicationId](const Data& answer, Feeds::Warnings& warnings) -> Feeds::Taken {
+            if (!answer.IsMap())
+                return {};
+            const Data entries = answer["apps"];
+            const std::string baseUrl = answer["baseUrl"].String();
+            Feeds::NoteLeftOut("the promo-icon feed's \"apps\"", entries.Size(), MoreAppsFeed::MostApps, warnings);
+            std::vector<PromoItemData> apps;
+            for (std::size_t i = 0; i < std::min(entries.Size(), MoreAppsFeed::MostApps); ++i) {
+                const Data entry = entries[static_cast<int>(i)];
+                const GameItem app = GameItem::Read(entry, baseUrl);
+                apps.push_back({.name = entry["name"].String(), .iconUri = app.icon, .link = app.link});
+            }
+            return [this, apps = std::move(apps),
+                    loading = PromoLoadingData::Parse(answer["loading"], ownId, warnings)]() mutable {
+                Take(std::move(apps), std::move(loading));
+            };
+        });
 }
 
 void PromoIconManager::Take(std::vector<PromoItemData> readGames, PromoLoadingData readLoading)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Data.h"
 #include "framework/Singleton.h"
+#include "services/promotion/Feeds.h"
 
 #include <map>
 #include <optional>
@@ -24,16 +25,19 @@ struct PromoBrandInfo {
 /// The loading screen's part of the promo-icon feed. The game itself is left out of it.
 struct PromoLoadingData {
     /// The app of that id is the game itself.
-    static PromoLoadingData Parse(const Data& data, const std::string& ownId);
+    static PromoLoadingData Parse(const Data& data, const std::string& ownId, Feeds::Warnings& warnings);
 
     /// A place for each slot of both brands; one that no app takes is empty.
     std::vector<std::optional<PromoItemData>> GetLoadingPromo() const;
 
+    /// Without their icons' addresses, which are made for the apps placed: the feed's base is kept once, not in each.
     std::map<std::string, PromoItemData> items;
+    std::string iconBase;
     PromoBrandInfo fqx, tqx;
 };
 
-/// A feed that describes the more-apps list and the loading screen's apps in one answer. No screen uses it.
+/// A feed that describes the more-apps list and the loading screen's apps in one answer, of which it keeps no more
+/// than those can show. No screen uses it.
 class PromoIconManager final : public Singleton<PromoIconManager> {
 public:
     void DoInit();
