@@ -27,6 +27,7 @@
 #include <locale>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace confetti {
@@ -234,13 +235,13 @@ TEST_F(SavesTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain)
 {
     Start();
     const auto before = ReadSave("Player.dat");
-    ASSERT_EQ(mkdir(PathOf("Player.dat.tmp").c_str(), 0700), 0);
+    FaultyDisk::FailWrites("Player.dat", EIO);
     Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, 11);
     EXPECT_EQ(ReadSave("Player.dat"), before);
     Step();
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("Player.dat")));
 
-    rmdir(PathOf("Player.dat.tmp").c_str());
+    FaultyDisk::Mend();
     Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, 12);
     Start();
     EXPECT_THAT(Bag(), ElementsAre(11, 12));
@@ -403,7 +404,7 @@ TEST_F(SavesTest, APipeInThePlaceOfASaveOrItsTemporaryHoldsUpNothing)
         // Left as it is: what is there may be the player's own, and nothing is written over it.
         {"Player.dat", "Puzzle.dat"},
         {"Puzzle.dat", "Player.dat"},
-        // Left by something else at the writer's own name, and removed.
+        // Left at the temporary's old fixed name, and swept up at the start.
         {"Player.dat.tmp", "Player.dat"},
     };
     for (const auto& [pipe, written] : cases) {
@@ -432,6 +433,48 @@ TEST_F(SavesTest, APipeInThePlaceOfASaveOrItsTemporaryHoldsUpNothing)
         Reboot();
         EXPECT_FALSE(fifo.LetGo());
     }
+}
+
+TEST_F(SavesTest, TheStartSweepsUpTheTemporariesOfWritesThatDied)
+{
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const struct {
+        std::string name;
+        bool swept;
+        bool old = false;
+    } leftovers[] = {
+        // The old fixed name, which stayed after a kill until the next write of that very file.
+        {"Puzzle.dat.tmp", true},
+        {"preferences.json.tmp", true},
+        {fmt::format("Puzzle.dat.{}.0badf00d.tmp", gone), true},
+        // Of a game of the same number as this one, which has written nothing yet.
+        {fmt::format("Player.dat.{}.12345678.tmp", getpid()), true},
+        // A live game's may be a write under way, unless it is long untouched.
+        {"Puzzle.dat.1.12345678.tmp", false},
+        {"Puzzle.dat.1.9abcdef0.tmp", true, true},
+        // Not of the pattern.
+        {"notes.tmp", false},
+        {"Player.dat.1.xyz.tmp", false},
+    };
+    for (const auto& leftover : leftovers) {
+        ASSERT_TRUE(Files::Write(PathOf(leftover.name), "left"));
+        if (leftover.old)
+            std::filesystem::last_write_time(PathOf(leftover.name),
+                                             std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+    // A folder is nobody's temporary.
+    ASSERT_EQ(mkdir(PathOf("Player.dat.tmp").c_str(), 0700), 0);
+    Start();
+    Files::Settle();
+    for (const auto& [name, swept, old] : leftovers)
+        EXPECT_EQ(Files::Exists(PathOf(name)), !swept) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf("Player.dat.tmp")));
+    EXPECT_THAT(ReadSave("Player.dat").value_or(""), HasSubstr(R"("enterGameTimes":1)"));
+    EXPECT_THAT(warnings, IsEmpty());
 }
 
 TEST_F(SavesTest, AHugeSaveIsSetAsideUnread)

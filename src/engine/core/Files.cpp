@@ -5,7 +5,10 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -14,10 +17,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <set>
 #include <thread>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,29 +97,97 @@ bool MayPass(int error)
     return error == EIO || error == EINTR || error == EAGAIN || error == ETIMEDOUT;
 }
 
-/// Writes a new file at the temporary's name, which is the game's own: whatever stood there is removed first, and
-/// nothing is opened through a link or a pipe. What went wrong, if anything.
-std::optional<std::string> WriteWhole(const std::string& temporary, std::string_view bytes, Durability durability)
+/// How a temporary's name ends. Before it stand the name of the file that it becomes, the number of the process that
+/// makes it and a random part, so that no two writes, in this game or another writing the same folder, share one.
+constexpr std::string_view TemporaryEnd = ".tmp";
+/// A write that meets a name taken, as by a leftover of a process of the same number, takes another this often.
+constexpr int TemporaryNames = 8;
+/// A temporary this much older than its last change is a leftover, whichever process made it.
+constexpr auto LeftoverAge = std::chrono::hours(1);
+
+std::string TemporaryFor(const std::string& path)
 {
-    if (unlink(temporary.c_str()) != 0 && errno != ENOENT)
-        return fmt::format("cannot remove the old {}: {}", temporary, std::strerror(errno));
-    Descriptor descriptor(
-        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    static std::mutex mutex;
+    static std::mt19937_64 random(std::random_device{}());
+    const std::scoped_lock lock(mutex);
+    return fmt::format("{}.{}.{:08x}{}", path, getpid(), static_cast<std::uint32_t>(random()), TemporaryEnd);
+}
+
+/// Makes a temporary beside the file, at a name that was free, names it in `temporary` and writes the bytes to it.
+/// Nothing is opened through a link or a pipe, and nothing that stood at any name is touched. What went wrong, if
+/// anything; the temporary is then gone again.
+std::optional<std::string> WriteWhole(const std::string& path, std::string_view bytes, Durability durability,
+                                      std::string& temporary)
+{
+    Descriptor descriptor(-1);
+    for (int attempt = 0; attempt < TemporaryNames && !descriptor; ++attempt) {
+        temporary = TemporaryFor(path);
+        descriptor = Descriptor(
+            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+        if (!descriptor && errno != EEXIST)
+            break;
+    }
     if (!descriptor)
-        return fmt::format("cannot make {}: {}", temporary, std::strerror(errno));
+        return fmt::format("cannot make a temporary file beside it: {}", std::strerror(errno));
+    const auto failed = [&temporary](int error) {
+        unlink(temporary.c_str());
+        return std::optional<std::string>(std::strerror(error));
+    };
     File file(fdopen(descriptor.Get(), "wb"));
     if (!file)
-        return std::strerror(errno);
+        return failed(errno);
     descriptor.Release();
     if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1)
-        return std::strerror(errno);
+        return failed(errno);
     if (std::fflush(file.get()) != 0)
-        return std::strerror(errno);
+        return failed(errno);
     if (durability == Durability::Synced && fsync(fileno(file.get())) != 0)
-        return std::strerror(errno);
+        return failed(errno);
     if (std::fclose(file.release()) != 0)
-        return std::strerror(errno);
+        return failed(errno);
     return std::nullopt;
+}
+
+/// Whether the name is that of a temporary that no write under way still needs: one of the old fixed name of a save
+/// or preferences, `Player.dat.tmp`, or one of this game's own pattern whose process is gone, is this one (which has
+/// written nothing yet), or has not touched it for long.
+bool IsLeftover(const std::string& name, const struct stat& status)
+{
+    if (!name.ends_with(TemporaryEnd) || S_ISDIR(status.st_mode))
+        return false;
+    const std::string_view made = std::string_view(name).substr(0, name.size() - TemporaryEnd.size());
+    if (made.ends_with(".dat") || made.ends_with(".json"))
+        return true;
+    // Of the pattern "<file>.<process>.<8 hex digits>".
+    const std::size_t randomAt = made.rfind('.');
+    if (randomAt == std::string_view::npos || randomAt == 0 || made.size() - randomAt - 1 != 8 ||
+        !std::ranges::all_of(made.substr(randomAt + 1),
+                             [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        return false;
+    const std::size_t processAt = made.rfind('.', randomAt - 1);
+    if (processAt == std::string_view::npos)
+        return false;
+    const std::string_view digits = made.substr(processAt + 1, randomAt - processAt - 1);
+    pid_t process = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), process).ptr != digits.data() + digits.size() ||
+        process <= 0)
+        return false;
+    const auto changed = std::chrono::system_clock::from_time_t(status.st_mtime);
+    return process == getpid() || (kill(process, 0) != 0 && errno == ESRCH) ||
+           std::chrono::system_clock::now() - changed > LeftoverAge;
+}
+
+/// Removes the temporaries that writes left in the folder when their game died, as it starts and before it writes.
+void SweepLeftovers(const std::string& folder)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string path = entry->path().string();
+        struct stat status {};
+        if (lstat(path.c_str(), &status) == 0 && IsLeftover(entry->path().filename().string(), status))
+            unlink(path.c_str());
+    }
 }
 
 /// One thing asked of the writer: a file's new bytes or, with no path, only the tries that are owed.
@@ -133,7 +206,7 @@ struct Job {
 /// disk holds up each other write by no more than one try.
 class Writer final : public Object {
 public:
-    Writer()
+    Writer() : folder(DataFolder())
     {
         Engine::Get().On(Phase::Answers).Add(this, [this] { Tick(); });
         thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
@@ -194,7 +267,11 @@ private:
 
     void Serve(std::stop_token stop)
     {
+        // Before this game writes, so that nothing of its own is taken for a leftover.
+        SweepLeftovers(folder);
         std::unique_lock lock(mutex);
+        busy = false;
+        settled.notify_all();
         while (wake.wait(lock, stop, [this] { return !queue.empty(); })) {
             const Job job = std::move(queue.front());
             queue.pop_front();
@@ -297,12 +374,14 @@ private:
             Log::Warning("{}", line);
     }
 
+    const std::string folder;
     std::mutex mutex;
     std::condition_variable_any wake;
     std::condition_variable settled;
     std::deque<Job> queue;
     std::uint64_t asked = 0;
-    bool busy = false;
+    /// Until the leftovers are swept, and while a job is done.
+    bool busy = true;
     std::map<std::string, Pending> newest;
     /// The files whose last try failed, each said once.
     std::set<std::string> failing;
@@ -320,14 +399,14 @@ std::optional<std::string> Replace(const std::string& path, std::string_view byt
     if (std::error_code error; !folder.empty() && !std::filesystem::create_directories(folder, error) && error)
         return fmt::format("cannot write {}: cannot make the folder {}: {}", path, folder.string(), error.message());
 
-    const std::string temporary = path + ".tmp";
-    std::optional<std::string> failure = WriteWhole(temporary, bytes, durability);
-    if (!failure && std::rename(temporary.c_str(), path.c_str()) != 0)
+    std::string temporary;
+    std::optional<std::string> failure = WriteWhole(path, bytes, durability, temporary);
+    if (!failure && std::rename(temporary.c_str(), path.c_str()) != 0) {
         failure = std::strerror(errno);
-    if (failure) {
         unlink(temporary.c_str());
-        return fmt::format("cannot write {}: {}", path, *failure);
     }
+    if (failure)
+        return fmt::format("cannot write {}: {}", path, *failure);
     // The new name is safe from a power cut only once its folder is on the disk too.
     if (durability == Durability::Synced)
         if (const Descriptor listing(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); listing)
