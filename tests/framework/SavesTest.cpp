@@ -23,6 +23,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <locale>
 
@@ -37,6 +38,7 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class SavesTest : public GameTest {
 protected:
@@ -299,38 +301,65 @@ TEST_F(SavesTest, ASaveThatCannotBeReadIsLeftWholeForTheNextStart)
 TEST_F(SavesTest, AWriteThatFailsOnAFullDiskIsWrittenOnceThereIsRoom)
 {
     enum class Room { BeforeTheNextChange, AFewSecondsLater, AtQuit };
-    for (const Room room : {Room::BeforeTheNextChange, Room::AFewSecondsLater, Room::AtQuit}) {
-        SCOPED_TRACE(static_cast<int>(room));
-        EmptyTheDataFolder();
-        Start();
-        testing::internal::CaptureStderr();
-        FaultyDisk::FailWrites("Puzzle.dat", ENOSPC);
-        FaultyDisk::FailWrites("Player.dat", ENOSPC);
-        FindTheFrameKey();
-        Wait(4 * Files::RetrySeconds);
-        EXPECT_FALSE(ReadSave("Puzzle.dat"));
+    const auto night = [] { Dispatch(EGameEvent::UPDATE_DAYTIME_STATE, 0); };
+    const auto harp = [] { Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, Piece::Harp); };
+    const struct {
+        const char* change;
+        std::vector<const char*> files;
+        std::function<void()> make, next;
+        const char *puzzles, *player;
+        std::function<bool()> kept;
+    } changes[] = {
+        // One file alone, with nothing saved after it but what the room asks for.
+        {"night", {"Player.dat"}, night, harp, nullptr, R"("dayTime":0)", [] { return !Player().IsDay(); }},
+        {"frame key",
+         {"Puzzle.dat", "Player.dat"},
+         FindTheFrameKey,
+         night,
+         R"({"e":20,"v":"1"})",
+         "[22]",
+         [] {
+             return Puzzles().IsDone(EPuzzleEvent::LAWN_PHOTOGRAPH_FRAME_KEY) && Bag() == std::vector{Piece::FrameKey};
+         }},
+    };
+    for (const auto& [change, files, make, next, puzzles, player, kept] : changes) {
+        for (const Room room : {Room::BeforeTheNextChange, Room::AFewSecondsLater, Room::AtQuit}) {
+            SCOPED_TRACE(fmt::format("{}, room {}", change, static_cast<int>(room)));
+            EmptyTheDataFolder();
+            Start();
+            Files::Settle();
+            testing::internal::CaptureStderr();
+            for (const char* file : files)
+                FaultyDisk::FailWrites(file, ENOSPC);
+            make();
+            Wait(4 * Files::RetrySeconds);
+            EXPECT_THAT(ReadSave("Player.dat").value_or(""), Not(HasSubstr(player)));
 
-        FaultyDisk::Mend();
-        if (room == Room::BeforeTheNextChange)
-            Dispatch(EGameEvent::UPDATE_DAYTIME_STATE, 0);
-        else if (room == Room::AFewSecondsLater)
-            Wait(Files::RetrySeconds + 0.1f);
-        else
-            Reboot();
-        EXPECT_THAT(ReadSave("Puzzle.dat").value_or(""), HasSubstr(R"({"e":20,"v":"1"})"));
-        EXPECT_THAT(ReadSave("Player.dat").value_or(""), HasSubstr("[22]"));
+            FaultyDisk::Mend();
+            if (room == Room::BeforeTheNextChange)
+                next();
+            else if (room == Room::AFewSecondsLater)
+                Wait(Files::RetrySeconds + 0.1f);
+            else
+                Reboot();
+            if (puzzles) {
+                EXPECT_THAT(ReadSave("Puzzle.dat").value_or(""), HasSubstr(puzzles));
+            }
+            EXPECT_THAT(ReadSave("Player.dat").value_or(""), HasSubstr(player));
 
-        // Said once for each file, however often it was tried, and once more as each is written.
-        Step();
-        const std::string said = testing::internal::GetCapturedStderr();
-        for (const char* file : {"Player.dat", "Puzzle.dat"}) {
-            EXPECT_EQ(CountOf(said, fmt::format("cannot write {}: No space left on device", PathOf(file))), 1) << said;
-            EXPECT_EQ(CountOf(said, fmt::format("{} is written after all", PathOf(file))), 1) << said;
+            // Said once for each file, however often it was tried, and once more as each is written.
+            Step();
+            const std::string said = testing::internal::GetCapturedStderr();
+            for (const char* file : files) {
+                EXPECT_EQ(CountOf(said, fmt::format("cannot write {}: No space left on device", PathOf(file))), 1)
+                    << said;
+                EXPECT_EQ(CountOf(said, fmt::format("{} is written after all", PathOf(file))), 1) << said;
+            }
+            EXPECT_EQ(CountOf(said, "is not written"), 0) << said;
+
+            Start();
+            EXPECT_TRUE(kept());
         }
-
-        Start();
-        EXPECT_TRUE(Puzzles().IsDone(EPuzzleEvent::LAWN_PHOTOGRAPH_FRAME_KEY));
-        EXPECT_THAT(Bag(), ElementsAre(Piece::FrameKey));
     }
 }
 
@@ -517,7 +546,11 @@ TEST_F(SavesTest, ADiskSlowToFailASyncHoldsUpNeitherAnotherFileNorTheQuit)
     // Each of these seconds of play asks for a try of what failed.
     Wait(5 * Files::RetrySeconds);
 
+    // Newer bytes of the failing file take the place of the older in its one try, rather than each having its own.
     auto start = Clock::now();
+    for (const EPuzzleEvent key :
+         {EPuzzleEvent::READYROOM_CAR_UNLOCKED, EPuzzleEvent::CATHEDRAL_WALL_KEY, EPuzzleEvent::FOUND_GRID_TIP})
+        Dispatch(ZQGameEvent::UPDATE_PUZZLE_EVENT_DATA, {key, "1"});
     Dispatch(EGameEvent::UPDATE_DAYTIME_STATE, 0);
     const auto night = [this] {
         return Files::Read(PathOf("Player.dat")).value_or("").find(R"("dayTime":0)") != std::string::npos;

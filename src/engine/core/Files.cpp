@@ -199,11 +199,13 @@ struct Job {
     std::uint64_t number = 0;
 };
 
-/// The one thread that does what is asked of WriteLater, in turn. It remembers, for each file, the newest write that
-/// is not yet done: a load reads that rather than wait. A file whose write failed is owed another try before the next
-/// job, so that the files keep the order in which they were asked for, and one every few seconds of the game's steps
-/// and as the writer ends. It is never owed more than one try at a time, so that a file that keeps failing on a slow
-/// disk holds up each other write by no more than one try.
+/// The one thread that does what is asked of WriteLater, in turn. It remembers, for each file, the newest bytes that
+/// are not yet on the disk: a load reads them rather than wait. A file whose try failed is failing until a try
+/// succeeds, and each failing file has at most one try owed or under way, always of its newest bytes: its newer writes
+/// get no tries of their own. A try is owed to each failing file before the next job, so that the files keep the
+/// order in which they were asked for whenever the disk takes them at the second try, and every few seconds of the
+/// game's steps and once more as the writer ends, whether or not anything else is asked. A file that keeps failing on
+/// a slow disk so holds up each other write by no more than one try.
 class Writer final : public Object {
 public:
     Writer() : folder(DataFolder())
@@ -227,9 +229,9 @@ public:
     {
         const std::scoped_lock lock(mutex);
         job.number = ++asked;
-        newest[job.path] = {job};
+        // What is known of the file's tries stays with its newest bytes.
+        newest[job.path].job = job;
         queue.push_back(std::move(job));
-        // What failed goes again first, so that a disk that has room again holds every file's newest bytes.
         Owe();
         wake.notify_one();
     }
@@ -246,8 +248,7 @@ public:
         const auto found = newest.find(path);
         if (found == newest.end())
             return std::nullopt;
-        const Job& job = found->second.job;
-        return Contents{.bytes = *job.bytes};
+        return Contents{.bytes = *found->second.job.bytes};
     }
 
     /// A write made in another way takes the place of what is waiting for this file.
@@ -259,8 +260,10 @@ public:
 
 private:
     struct Pending {
+        /// The newest bytes asked for.
         Job job;
-        bool failed = false;
+        /// The last try failed, so that its newest bytes wait for a try of the file rather than one of their own.
+        bool failing = false;
         /// Another try is owed to it, or under way.
         bool owed = false, trying = false;
     };
@@ -277,13 +280,11 @@ private:
             queue.pop_front();
             busy = true;
             for (Pending* again = Owed(); again; again = Owed()) {
-                const Job retried = again->job;
                 again->owed = false;
-                again->trying = true;
-                Do(lock, retried, false);
+                Try(lock, Job(again->job), false);
             }
-            if (!job.path.empty())
-                Do(lock, job, true);
+            if (Due(job))
+                Try(lock, job, true);
             busy = false;
             if (queue.empty())
                 settled.notify_all();
@@ -300,63 +301,85 @@ private:
         return first;
     }
 
-    /// Writes the file without the lock. A failure keeps the job for another try unless something newer for its file
-    /// has been asked since; the first try of new bytes that fails is owed another before the next job. Says when a
-    /// file starts and stops failing.
-    void Do(std::unique_lock<std::mutex>& lock, const Job& job, bool firstTry)
+    /// Whether the job's bytes get a try of their own: not when they are only the wait for the owed tries, when the
+    /// file is failing, whose one try takes its newest bytes, when newer bytes are on the disk already, nor when a
+    /// write made in another way took their place. Under the lock.
+    bool Due(const Job& job)
     {
+        if (job.path.empty())
+            return false;
+        const auto found = newest.find(job.path);
+        const auto written = landed.find(job.path);
+        return found != newest.end() && !found->second.failing &&
+               (written == landed.end() || written->second < job.number);
+    }
+
+    /// Writes the file without the lock. A failure keeps the file's newest bytes for another try; a first try of new
+    /// bytes that fails is owed another before the next job. Says when a file starts and stops failing.
+    void Try(std::unique_lock<std::mutex>& lock, const Job& job, bool firstTry)
+    {
+        if (const auto found = newest.find(job.path); found != newest.end())
+            found->second.trying = true;
         lock.unlock();
         const std::optional<std::string> failure = Replace(job.path, *job.bytes, Durability::Synced);
         lock.lock();
         const auto found = newest.find(job.path);
-        Pending* latest = found != newest.end() && found->second.job.number == job.number ? &found->second : nullptr;
-        if (latest)
-            latest->trying = false;
+        Pending* pending = found != newest.end() ? &found->second : nullptr;
+        if (pending)
+            pending->trying = false;
         if (failure) {
-            if (latest) {
-                latest->failed = true;
-                latest->owed = latest->owed || firstTry;
+            if (pending) {
+                pending->failing = true;
+                pending->owed = pending->owed || firstTry;
             }
             if (failing.insert(job.path).second)
                 said.push_back(*failure + "; it is kept, and tried again");
-        } else {
-            if (latest)
-                newest.erase(found);
-            if (failing.erase(job.path))
-                said.push_back(fmt::format("{} is written after all", job.path));
+            return;
         }
+        std::uint64_t& written = landed[job.path];
+        written = std::max(written, job.number);
+        if (pending) {
+            pending->failing = false;
+            if (pending->job.number <= job.number)
+                newest.erase(found);
+        }
+        if (failing.erase(job.path))
+            said.push_back(fmt::format("{} is written after all", job.path));
     }
 
-    /// Owes one more try to each file that failed, unless one is already owed or under way, and asks for them.
+    /// Owes one more try to each failing file that has none owed or under way, and wakes the writer for them unless
+    /// a job that it will take first is waiting already.
     void OweTries()
     {
         const std::scoped_lock lock(mutex);
-        if (Owe()) {
+        if (Owe() && queue.empty()) {
             queue.push_back({});
             wake.notify_one();
         }
     }
 
-    /// Whether a try is owed now that was not. Under the lock.
+    /// Whether any file is owed a try now. Under the lock.
     bool Owe()
     {
         bool owed = false;
-        for (auto& [path, pending] : newest)
-            if (pending.failed && !pending.owed && !pending.trying)
-                owed = pending.owed = true;
+        for (auto& [path, pending] : newest) {
+            if (pending.failing && !pending.trying)
+                pending.owed = true;
+            owed = owed || pending.owed;
+        }
         return owed;
     }
 
     /// On the game's thread, in every step.
     void Tick()
     {
-        bool anyFailed = false;
+        bool anyFailing = false;
         {
             const std::scoped_lock lock(mutex);
-            anyFailed = std::ranges::any_of(newest, [](const auto& entry) { return entry.second.failed; });
+            anyFailing = std::ranges::any_of(newest, [](const auto& entry) { return entry.second.failing; });
         }
         SayWhatHappened();
-        stepsSinceRetry = anyFailed ? stepsSinceRetry + 1 : 0;
+        stepsSinceRetry = anyFailing ? stepsSinceRetry + 1 : 0;
         if (stepsSinceRetry >= Time::StepsIn(RetrySeconds)) {
             stepsSinceRetry = 0;
             OweTries();
@@ -383,6 +406,8 @@ private:
     /// Until the leftovers are swept, and while a job is done.
     bool busy = true;
     std::map<std::string, Pending> newest;
+    /// For each file, the newest of its writes that is on the disk.
+    std::map<std::string, std::uint64_t> landed;
     /// The files whose last try failed, each said once.
     std::set<std::string> failing;
     std::vector<std::string> said;
