@@ -514,12 +514,20 @@ std::optional<std::string> Append(const std::string& path, std::string_view byte
         return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
     if (!S_ISREG(status.st_mode))
         return fmt::format("cannot write to {}: it is not a regular file", path);
+    std::optional<std::string> olderKept;
     if (static_cast<std::uintmax_t>(status.st_size) + bytes.size() > largest && status.st_size > 0) {
-        if (std::rename(path.c_str(), (path + ".1").c_str()) != 0)
-            return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
-        descriptor = open();
-        if (!descriptor)
-            return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
+        const std::string older = path + ".1";
+        if (std::rename(path.c_str(), older.c_str()) == 0) {
+            descriptor = open();
+            if (!descriptor)
+                return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
+        } else {
+            // The newest lines matter most, and the bound still holds without the older ones.
+            olderKept = fmt::format("cannot replace {}, the older file of {}: {}; the older lines are dropped instead",
+                                    older, path, std::strerror(errno));
+            if (ftruncate(descriptor.Get(), 0) != 0)
+                return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
+        }
     }
     for (std::size_t written = 0; written < bytes.size();) {
         const ssize_t count = write(descriptor.Get(), bytes.data() + written, bytes.size() - written);
@@ -527,7 +535,7 @@ std::optional<std::string> Append(const std::string& path, std::string_view byte
             return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
         written += std::max<ssize_t>(count, 0);
     }
-    return std::nullopt;
+    return olderKept;
 }
 
 }

@@ -65,7 +65,8 @@ void Settle();
 
 /// Adds the bytes at the end of the file, making it and the folders on the way. Once the file would grow past
 /// `largest` bytes it becomes the one older file, at its name with ".1", and a new one is begun, so that what is kept
-/// stays bounded. What went wrong, if anything.
+/// stays bounded. What went wrong, if anything. When what stands at the older name cannot be replaced, the file is
+/// begun again in its place, so that the bytes are still added within the bound, and that is what is said.
 std::optional<std::string> Append(const std::string& path, std::string_view bytes, std::size_t largest);
 
 }
