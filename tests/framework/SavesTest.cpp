@@ -13,6 +13,7 @@
 #include "support/Fifo.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
+#include "support/Patience.h"
 
 #include <FaultyDisk.h>
 
@@ -361,6 +362,28 @@ TEST_F(SavesTest, AWriteThatFailsOnAFullDiskIsWrittenOnceThereIsRoom)
             EXPECT_TRUE(kept());
         }
     }
+}
+
+TEST_F(SavesTest, AFirstTryThatFailsAsTheGameEndsIsTriedOnceMore)
+{
+    Start();
+    Files::Settle();
+    FaultyDisk::FailSyncs("Player.dat", EIO, std::chrono::milliseconds(500));
+    Dispatch(EGameEvent::UPDATE_DAYTIME_STATE, 0);
+    // The game ends while the disk takes its time to fail the one try; the disk is sound again by then.
+    const auto temporary = [this] {
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path))
+            if (entry.path().filename().string().starts_with("Player.dat.") && entry.path().extension() == ".tmp")
+                return true;
+        return false;
+    };
+    for (const auto until = std::chrono::steady_clock::now() + Patience;
+         !temporary() && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    FaultyDisk::Mend();
+    Reboot();
+    EXPECT_THAT(ReadSave("Player.dat").value_or(""), HasSubstr(R"("dayTime":0)"));
 }
 
 TEST_F(SavesTest, APieceIsInOnePlaceWhicheverFileTheDiskDidNotTake)

@@ -216,6 +216,10 @@ public:
 
     ~Writer() override
     {
+        {
+            const std::scoped_lock lock(mutex);
+            ending = true;
+        }
         OweTries();
         Settle();
         thread.request_stop();
@@ -279,15 +283,24 @@ private:
             const Job job = std::move(queue.front());
             queue.pop_front();
             busy = true;
-            for (Pending* again = Owed(); again; again = Owed()) {
-                again->owed = false;
-                Try(lock, Job(again->job), false);
-            }
+            TryOwed(lock);
             if (Due(job))
                 Try(lock, job, true);
+            // As the game ends there is no next job, so a first try that failed now has its owed try at once.
+            if (ending)
+                TryOwed(lock);
             busy = false;
             if (queue.empty())
                 settled.notify_all();
+        }
+    }
+
+    /// Gives each file that is owed a try its try, in order.
+    void TryOwed(std::unique_lock<std::mutex>& lock)
+    {
+        for (Pending* again = Owed(); again; again = Owed()) {
+            again->owed = false;
+            Try(lock, Job(again->job), false);
         }
     }
 
@@ -405,6 +418,8 @@ private:
     std::uint64_t asked = 0;
     /// Until the leftovers are swept, and while a job is done.
     bool busy = true;
+    /// The game is ending, and waits for what is owed.
+    bool ending = false;
     std::map<std::string, Pending> newest;
     /// For each file, the newest of its writes that is on the disk.
     std::map<std::string, std::uint64_t> landed;
