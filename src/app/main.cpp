@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <thread>
 #include <utility>
@@ -23,8 +24,8 @@ using Steps = std::chrono::duration<double, std::ratio<1, Time::StepsPerSecond>>
 
 constexpr int MostStepsAtOnce = 4;
 
-/// HOME, or else the user's own home folder from the user database, or else the current folder.
-std::string HomeFolder()
+/// HOME, or else the user's own home folder from the user database; nothing for a user with neither.
+std::optional<std::string> HomeFolder()
 {
     if (const char* home = std::getenv("HOME"); home && *home)
         return home;
@@ -34,15 +35,19 @@ std::string HomeFolder()
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
         *found->pw_dir)
         return found->pw_dir;
-    return ".";
+    return std::nullopt;
 }
 
-std::string XdgFolder(const char* variable, const char* belowHome)
+/// The game's folder in the one that the variable names, or else below the home folder; nothing without either.
+std::optional<std::string> XdgFolder(const char* variable, const char* belowHome)
 {
     const char* chosen = std::getenv(variable);
     if (chosen && *chosen == '/')
         return std::string(chosen) + "/confetti";
-    return fmt::format("{}/{}/confetti", HomeFolder(), belowHome);
+    const std::optional<std::string> home = HomeFolder();
+    if (!home)
+        return std::nullopt;
+    return fmt::format("{}/{}/confetti", *home, belowHome);
 }
 
 std::int64_t Calendar()
@@ -90,16 +95,28 @@ int main(int argc, char** argv)
 {
     using namespace confetti;
 
-    LaunchOptions options{.engine = {.seed = std::random_device()(),
-                                     .resourceFolder = FindResourceFolder(),
-                                     .dataFolder = XdgFolder("XDG_DATA_HOME", ".local/share"),
-                                     .calendar = Calendar},
-                          .settingsFile = XdgFolder("XDG_CONFIG_HOME", ".config") + "/settings.json"};
+    LaunchOptions options{
+        .engine = {.seed = std::random_device()(), .resourceFolder = FindResourceFolder(), .calendar = Calendar}};
     CLI::App commandLine("A wedding dollhouse for small children.", "confetti");
     commandLine.set_version_flag("--version", "Confetti " CONFETTI_VERSION);
     commandLine.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
     options.AddTo(commandLine);
     CLI11_PARSE(commandLine, argc, argv);
+    // The folders that were not named are found only now, so that a user without a home folder can name them.
+    if (options.engine.dataFolder.empty()) {
+        const std::optional<std::string> folder = XdgFolder("XDG_DATA_HOME", ".local/share");
+        if (!folder) {
+            fmt::print(stderr, "confetti: there is no home folder to keep the saves in, since HOME is unset and the "
+                               "user database has none for this user; name a folder with --data-dir DIR or "
+                               "XDG_DATA_HOME\n");
+            return 1;
+        }
+        options.engine.dataFolder = *folder;
+    }
+    // The settings may be absent, so without a home folder there are none unless they are named.
+    if (options.settingsFile.empty())
+        if (const std::optional<std::string> folder = XdgFolder("XDG_CONFIG_HOME", ".config"))
+            options.settingsFile = *folder + "/settings.json";
 
     try {
         Application game(options);

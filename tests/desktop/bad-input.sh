@@ -28,6 +28,15 @@ refuses '"consentRequired" in the settings file' "$confetti" --settings "$work/y
 refuses resources "$work/alone"
 refuses OpenGL env SDL_VIDEODRIVER=dummy "$confetti"
 
+# A user with no home folder, neither in HOME nor in the user database, is told how to name one. Only root can be
+# such a user for a moment.
+if [[ $(id -u) == 0 ]] && command -v setpriv >/dev/null; then
+    nobody=54321
+    while getent passwd $nobody >/dev/null; do nobody=$((nobody + 1)); done
+    refuses --data-dir env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME \
+        setpriv --reuid=$nobody --regid=$nobody --clear-groups "$confetti"
+fi
+
 cp -r "$(dirname "$confetti")/resources" "$work/resources"
 rm "$work/resources/binconfigdata/tamuUnit.json"
 refuses tamuUnit "$work/alone"

@@ -44,12 +44,14 @@ std::string PathOf(int file)
     return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), unnamed).string();
 }
 
-/// The file's name without its folder. A file is replaced through a temporary one beside it, which counts as the file.
+/// The file's name without its folder. A file is replaced through a temporary one beside it, "<name>.<process>.<random
+/// part>.tmp", which counts as the file.
 std::string NameOf(const std::string& path)
 {
     std::string name = path.substr(path.rfind('/') + 1);
     if (name.ends_with(".tmp"))
-        name.resize(name.size() - 4);
+        for (int part = 0; part < 3 && name.find('.') != std::string::npos; ++part)
+            name.resize(name.rfind('.'));
     return name;
 }
 

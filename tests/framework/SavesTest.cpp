@@ -13,6 +13,7 @@
 #include "support/Fifo.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
+#include "support/Patience.h"
 
 #include <FaultyDisk.h>
 
@@ -23,10 +24,12 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <locale>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace confetti {
@@ -36,6 +39,7 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class SavesTest : public GameTest {
 protected:
@@ -234,13 +238,13 @@ TEST_F(SavesTest, AFailedWriteKeepsTheOldFileAndTheNextSaveTriesAgain)
 {
     Start();
     const auto before = ReadSave("Player.dat");
-    ASSERT_EQ(mkdir(PathOf("Player.dat.tmp").c_str(), 0700), 0);
+    FaultyDisk::FailWrites("Player.dat", EIO);
     Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, 11);
     EXPECT_EQ(ReadSave("Player.dat"), before);
     Step();
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("Player.dat")));
 
-    rmdir(PathOf("Player.dat.tmp").c_str());
+    FaultyDisk::Mend();
     Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, 12);
     Start();
     EXPECT_THAT(Bag(), ElementsAre(11, 12));
@@ -298,39 +302,88 @@ TEST_F(SavesTest, ASaveThatCannotBeReadIsLeftWholeForTheNextStart)
 TEST_F(SavesTest, AWriteThatFailsOnAFullDiskIsWrittenOnceThereIsRoom)
 {
     enum class Room { BeforeTheNextChange, AFewSecondsLater, AtQuit };
-    for (const Room room : {Room::BeforeTheNextChange, Room::AFewSecondsLater, Room::AtQuit}) {
-        SCOPED_TRACE(static_cast<int>(room));
-        EmptyTheDataFolder();
-        Start();
-        testing::internal::CaptureStderr();
-        FaultyDisk::FailWrites("Puzzle.dat", ENOSPC);
-        FaultyDisk::FailWrites("Player.dat", ENOSPC);
-        FindTheFrameKey();
-        Wait(4 * Files::RetrySeconds);
-        EXPECT_FALSE(ReadSave("Puzzle.dat"));
+    const auto night = [] { Dispatch(EGameEvent::UPDATE_DAYTIME_STATE, 0); };
+    const auto harp = [] { Dispatch(ZQGameEvent::PUZZLE_ITEM_COLLECTED, Piece::Harp); };
+    const struct {
+        const char* change;
+        std::vector<const char*> files;
+        std::function<void()> make, next;
+        const char *puzzles, *player;
+        std::function<bool()> kept;
+    } changes[] = {
+        // One file alone, with nothing saved after it but what the room asks for.
+        {"night", {"Player.dat"}, night, harp, nullptr, R"("dayTime":0)", [] { return !Player().IsDay(); }},
+        {"frame key",
+         {"Puzzle.dat", "Player.dat"},
+         FindTheFrameKey,
+         night,
+         R"({"e":20,"v":"1"})",
+         "[22]",
+         [] {
+             return Puzzles().IsDone(EPuzzleEvent::LAWN_PHOTOGRAPH_FRAME_KEY) && Bag() == std::vector{Piece::FrameKey};
+         }},
+    };
+    for (const auto& [change, files, make, next, puzzles, player, kept] : changes) {
+        for (const Room room : {Room::BeforeTheNextChange, Room::AFewSecondsLater, Room::AtQuit}) {
+            SCOPED_TRACE(fmt::format("{}, room {}", change, static_cast<int>(room)));
+            EmptyTheDataFolder();
+            Start();
+            Files::Settle();
+            testing::internal::CaptureStderr();
+            for (const char* file : files)
+                FaultyDisk::FailWrites(file, ENOSPC);
+            make();
+            Wait(4 * Files::RetrySeconds);
+            EXPECT_THAT(ReadSave("Player.dat").value_or(""), Not(HasSubstr(player)));
 
-        FaultyDisk::Mend();
-        if (room == Room::BeforeTheNextChange)
-            Dispatch(EGameEvent::UPDATE_DAYTIME_STATE, 0);
-        else if (room == Room::AFewSecondsLater)
-            Wait(Files::RetrySeconds + 0.1f);
-        else
-            Reboot();
-        EXPECT_THAT(ReadSave("Puzzle.dat").value_or(""), HasSubstr(R"({"e":20,"v":"1"})"));
-        EXPECT_THAT(ReadSave("Player.dat").value_or(""), HasSubstr("[22]"));
+            FaultyDisk::Mend();
+            if (room == Room::BeforeTheNextChange)
+                next();
+            else if (room == Room::AFewSecondsLater)
+                Wait(Files::RetrySeconds + 0.1f);
+            else
+                Reboot();
+            if (puzzles) {
+                EXPECT_THAT(ReadSave("Puzzle.dat").value_or(""), HasSubstr(puzzles));
+            }
+            EXPECT_THAT(ReadSave("Player.dat").value_or(""), HasSubstr(player));
 
-        // Said once for each file, however often it was tried, and once more as each is written.
-        Step();
-        const std::string said = testing::internal::GetCapturedStderr();
-        for (const char* file : {"Player.dat", "Puzzle.dat"}) {
-            EXPECT_EQ(CountOf(said, fmt::format("cannot write {}: No space left on device", PathOf(file))), 1) << said;
-            EXPECT_EQ(CountOf(said, fmt::format("{} is written after all", PathOf(file))), 1) << said;
+            // Said once for each file, however often it was tried, and once more as each is written.
+            Step();
+            const std::string said = testing::internal::GetCapturedStderr();
+            for (const char* file : files) {
+                EXPECT_EQ(CountOf(said, fmt::format("cannot write {}: No space left on device", PathOf(file))), 1)
+                    << said;
+                EXPECT_EQ(CountOf(said, fmt::format("{} is written after all", PathOf(file))), 1) << said;
+            }
+            EXPECT_EQ(CountOf(said, "is not written"), 0) << said;
+
+            Start();
+            EXPECT_TRUE(kept());
         }
-
-        Start();
-        EXPECT_TRUE(Puzzles().IsDone(EPuzzleEvent::LAWN_PHOTOGRAPH_FRAME_KEY));
-        EXPECT_THAT(Bag(), ElementsAre(Piece::FrameKey));
     }
+}
+
+TEST_F(SavesTest, AFirstTryThatFailsAsTheGameEndsIsTriedOnceMore)
+{
+    Start();
+    Files::Settle();
+    FaultyDisk::FailSyncs("Player.dat", EIO, std::chrono::milliseconds(500));
+    Dispatch(EGameEvent::UPDATE_DAYTIME_STATE, 0);
+    // The game ends while the disk takes its time to fail the one try; the disk is sound again by then.
+    const auto temporary = [this] {
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path))
+            if (entry.path().filename().string().starts_with("Player.dat.") && entry.path().extension() == ".tmp")
+                return true;
+        return false;
+    };
+    for (const auto until = std::chrono::steady_clock::now() + Patience;
+         !temporary() && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    FaultyDisk::Mend();
+    Reboot();
+    EXPECT_THAT(ReadSave("Player.dat").value_or(""), HasSubstr(R"("dayTime":0)"));
 }
 
 TEST_F(SavesTest, APieceIsInOnePlaceWhicheverFileTheDiskDidNotTake)
@@ -403,7 +456,7 @@ TEST_F(SavesTest, APipeInThePlaceOfASaveOrItsTemporaryHoldsUpNothing)
         // Left as it is: what is there may be the player's own, and nothing is written over it.
         {"Player.dat", "Puzzle.dat"},
         {"Puzzle.dat", "Player.dat"},
-        // Left by something else at the writer's own name, and removed.
+        // Left at the temporary's old fixed name, and swept up at the start.
         {"Player.dat.tmp", "Player.dat"},
     };
     for (const auto& [pipe, written] : cases) {
@@ -432,6 +485,48 @@ TEST_F(SavesTest, APipeInThePlaceOfASaveOrItsTemporaryHoldsUpNothing)
         Reboot();
         EXPECT_FALSE(fifo.LetGo());
     }
+}
+
+TEST_F(SavesTest, TheStartSweepsUpTheTemporariesOfWritesThatDied)
+{
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const struct {
+        std::string name;
+        bool swept;
+        bool old = false;
+    } leftovers[] = {
+        // The old fixed name, which stayed after a kill until the next write of that very file.
+        {"Puzzle.dat.tmp", true},
+        {"preferences.json.tmp", true},
+        {fmt::format("Puzzle.dat.{}.0badf00d.tmp", gone), true},
+        // Of a game of the same number as this one, which has written nothing yet.
+        {fmt::format("Player.dat.{}.12345678.tmp", getpid()), true},
+        // A live game's may be a write under way, unless it is long untouched.
+        {"Puzzle.dat.1.12345678.tmp", false},
+        {"Puzzle.dat.1.9abcdef0.tmp", true, true},
+        // Not of the pattern.
+        {"notes.tmp", false},
+        {"Player.dat.1.xyz.tmp", false},
+    };
+    for (const auto& leftover : leftovers) {
+        ASSERT_TRUE(Files::Write(PathOf(leftover.name), "left"));
+        if (leftover.old)
+            std::filesystem::last_write_time(PathOf(leftover.name),
+                                             std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+    // A folder is nobody's temporary.
+    ASSERT_EQ(mkdir(PathOf("Player.dat.tmp").c_str(), 0700), 0);
+    Start();
+    Files::Settle();
+    for (const auto& [name, swept, old] : leftovers)
+        EXPECT_EQ(Files::Exists(PathOf(name)), !swept) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(PathOf("Player.dat.tmp")));
+    EXPECT_THAT(ReadSave("Player.dat").value_or(""), HasSubstr(R"("enterGameTimes":1)"));
+    EXPECT_THAT(warnings, IsEmpty());
 }
 
 TEST_F(SavesTest, AHugeSaveIsSetAsideUnread)
@@ -514,7 +609,11 @@ TEST_F(SavesTest, ADiskSlowToFailASyncHoldsUpNeitherAnotherFileNorTheQuit)
     // Each of these seconds of play asks for a try of what failed.
     Wait(5 * Files::RetrySeconds);
 
+    // Newer bytes of the failing file take the place of the older in its one try, rather than each having its own.
     auto start = Clock::now();
+    for (const EPuzzleEvent key :
+         {EPuzzleEvent::READYROOM_CAR_UNLOCKED, EPuzzleEvent::CATHEDRAL_WALL_KEY, EPuzzleEvent::FOUND_GRID_TIP})
+        Dispatch(ZQGameEvent::UPDATE_PUZZLE_EVENT_DATA, {key, "1"});
     Dispatch(EGameEvent::UPDATE_DAYTIME_STATE, 0);
     const auto night = [this] {
         return Files::Read(PathOf("Player.dat")).value_or("").find(R"("dayTime":0)") != std::string::npos;

@@ -8,6 +8,7 @@
 #include "services/adverts/InsideRewardAd.h"
 #include "support/Fifo.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -146,6 +147,21 @@ TEST_F(AnalyticsTest, TheStandInKeepsOnlyTheNewestLinesInAFolderOfItsOwnAndWaits
         EXPECT_LE(std::filesystem::file_size(kept), StandInAnalytics::LargestFile) << kept;
     // The older file was begun when its own older one was full.
     EXPECT_GT(std::filesystem::file_size(file + ".1") + 2 * padding.size(), StandInAnalytics::LargestFile);
+
+    // A folder at the older file's name: it is named once, and the newest lines are still kept within the bound.
+    const std::string blocked = dataFolder.path + "/blocked/events.jsonl";
+    ASSERT_TRUE(std::filesystem::create_directories(blocked + ".1"));
+    StandInAnalytics blockedAnalytics(blocked);
+    for (int event = 0; event < events; ++event)
+        blockedAnalytics.LogEvent("tap", {{"n", event}, {"padding", padding}});
+    EXPECT_THAT(std::exchange(warnings, {}),
+                ElementsAre(testing::StartsWith(
+                    fmt::format("cannot replace {0}.1, the older file of {0}: Is a directory", blocked))));
+    const std::vector<int> newest = numbers(blocked);
+    ASSERT_FALSE(newest.empty());
+    EXPECT_EQ(newest.back(), events - 1);
+    EXPECT_EQ(newest.back() - newest.front() + 1, static_cast<int>(newest.size()));
+    EXPECT_LE(std::filesystem::file_size(blocked), StandInAnalytics::LargestFile);
 
     const std::string pipe = dataFolder.path + "/pipe.jsonl";
     const Fifo fifo(pipe);

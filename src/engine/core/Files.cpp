@@ -5,7 +5,10 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -14,10 +17,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <set>
 #include <thread>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,29 +97,97 @@ bool MayPass(int error)
     return error == EIO || error == EINTR || error == EAGAIN || error == ETIMEDOUT;
 }
 
-/// Writes a new file at the temporary's name, which is the game's own: whatever stood there is removed first, and
-/// nothing is opened through a link or a pipe. What went wrong, if anything.
-std::optional<std::string> WriteWhole(const std::string& temporary, std::string_view bytes, Durability durability)
+/// How a temporary's name ends. Before it stand the name of the file that it becomes, the number of the process that
+/// makes it and a random part, so that no two writes, in this game or another writing the same folder, share one.
+constexpr std::string_view TemporaryEnd = ".tmp";
+/// A write that meets a name taken, as by a leftover of a process of the same number, takes another this often.
+constexpr int TemporaryNames = 8;
+/// A temporary this much older than its last change is a leftover, whichever process made it.
+constexpr auto LeftoverAge = std::chrono::hours(1);
+
+std::string TemporaryFor(const std::string& path)
 {
-    if (unlink(temporary.c_str()) != 0 && errno != ENOENT)
-        return fmt::format("cannot remove the old {}: {}", temporary, std::strerror(errno));
-    Descriptor descriptor(
-        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    static std::mutex mutex;
+    static std::mt19937_64 random(std::random_device{}());
+    const std::scoped_lock lock(mutex);
+    return fmt::format("{}.{}.{:08x}{}", path, getpid(), static_cast<std::uint32_t>(random()), TemporaryEnd);
+}
+
+/// Makes a temporary beside the file, at a name that was free, names it in `temporary` and writes the bytes to it.
+/// Nothing is opened through a link or a pipe, and nothing that stood at any name is touched. What went wrong, if
+/// anything; the temporary is then gone again.
+std::optional<std::string> WriteWhole(const std::string& path, std::string_view bytes, Durability durability,
+                                      std::string& temporary)
+{
+    Descriptor descriptor(-1);
+    for (int attempt = 0; attempt < TemporaryNames && !descriptor; ++attempt) {
+        temporary = TemporaryFor(path);
+        descriptor = Descriptor(
+            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+        if (!descriptor && errno != EEXIST)
+            break;
+    }
     if (!descriptor)
-        return fmt::format("cannot make {}: {}", temporary, std::strerror(errno));
+        return fmt::format("cannot make a temporary file beside it: {}", std::strerror(errno));
+    const auto failed = [&temporary](int error) {
+        unlink(temporary.c_str());
+        return std::optional<std::string>(std::strerror(error));
+    };
     File file(fdopen(descriptor.Get(), "wb"));
     if (!file)
-        return std::strerror(errno);
+        return failed(errno);
     descriptor.Release();
     if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1)
-        return std::strerror(errno);
+        return failed(errno);
     if (std::fflush(file.get()) != 0)
-        return std::strerror(errno);
+        return failed(errno);
     if (durability == Durability::Synced && fsync(fileno(file.get())) != 0)
-        return std::strerror(errno);
+        return failed(errno);
     if (std::fclose(file.release()) != 0)
-        return std::strerror(errno);
+        return failed(errno);
     return std::nullopt;
+}
+
+/// Whether the name is that of a temporary that no write under way still needs: one of the old fixed name of a save
+/// or preferences, `Player.dat.tmp`, or one of this game's own pattern whose process is gone, is this one (which has
+/// written nothing yet), or has not touched it for long.
+bool IsLeftover(const std::string& name, const struct stat& status)
+{
+    if (!name.ends_with(TemporaryEnd) || S_ISDIR(status.st_mode))
+        return false;
+    const std::string_view made = std::string_view(name).substr(0, name.size() - TemporaryEnd.size());
+    if (made.ends_with(".dat") || made.ends_with(".json"))
+        return true;
+    // Of the pattern "<file>.<process>.<8 hex digits>".
+    const std::size_t randomAt = made.rfind('.');
+    if (randomAt == std::string_view::npos || randomAt == 0 || made.size() - randomAt - 1 != 8 ||
+        !std::ranges::all_of(made.substr(randomAt + 1),
+                             [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        return false;
+    const std::size_t processAt = made.rfind('.', randomAt - 1);
+    if (processAt == std::string_view::npos)
+        return false;
+    const std::string_view digits = made.substr(processAt + 1, randomAt - processAt - 1);
+    pid_t process = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), process).ptr != digits.data() + digits.size() ||
+        process <= 0)
+        return false;
+    const auto changed = std::chrono::system_clock::from_time_t(status.st_mtime);
+    return process == getpid() || (kill(process, 0) != 0 && errno == ESRCH) ||
+           std::chrono::system_clock::now() - changed > LeftoverAge;
+}
+
+/// Removes the temporaries that writes left in the folder when their game died, as it starts and before it writes.
+void SweepLeftovers(const std::string& folder)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string path = entry->path().string();
+        struct stat status {};
+        if (lstat(path.c_str(), &status) == 0 && IsLeftover(entry->path().filename().string(), status))
+            unlink(path.c_str());
+    }
 }
 
 /// One thing asked of the writer: a file's new bytes or, with no path, only the tries that are owed.
@@ -126,14 +199,16 @@ struct Job {
     std::uint64_t number = 0;
 };
 
-/// The one thread that does what is asked of WriteLater, in turn. It remembers, for each file, the newest write that
-/// is not yet done: a load reads that rather than wait. A file whose write failed is owed another try before the next
-/// job, so that the files keep the order in which they were asked for, and one every few seconds of the game's steps
-/// and as the writer ends. It is never owed more than one try at a time, so that a file that keeps failing on a slow
-/// disk holds up each other write by no more than one try.
+/// The one thread that does what is asked of WriteLater, in turn. It remembers, for each file, the newest bytes that
+/// are not yet on the disk: a load reads them rather than wait. A file whose try failed is failing until a try
+/// succeeds, and each failing file has at most one try owed or under way, always of its newest bytes: its newer writes
+/// get no tries of their own. A try is owed to each failing file before the next job, so that the files keep the
+/// order in which they were asked for whenever the disk takes them at the second try, and every few seconds of the
+/// game's steps and once more as the writer ends, whether or not anything else is asked. A file that keeps failing on
+/// a slow disk so holds up each other write by no more than one try.
 class Writer final : public Object {
 public:
-    Writer()
+    Writer() : folder(DataFolder())
     {
         Engine::Get().On(Phase::Answers).Add(this, [this] { Tick(); });
         thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
@@ -141,6 +216,10 @@ public:
 
     ~Writer() override
     {
+        {
+            const std::scoped_lock lock(mutex);
+            ending = true;
+        }
         OweTries();
         Settle();
         thread.request_stop();
@@ -154,9 +233,9 @@ public:
     {
         const std::scoped_lock lock(mutex);
         job.number = ++asked;
-        newest[job.path] = {job};
+        // What is known of the file's tries stays with its newest bytes.
+        newest[job.path].job = job;
         queue.push_back(std::move(job));
-        // What failed goes again first, so that a disk that has room again holds every file's newest bytes.
         Owe();
         wake.notify_one();
     }
@@ -173,8 +252,7 @@ public:
         const auto found = newest.find(path);
         if (found == newest.end())
             return std::nullopt;
-        const Job& job = found->second.job;
-        return Contents{.bytes = *job.bytes};
+        return Contents{.bytes = *found->second.job.bytes};
     }
 
     /// A write made in another way takes the place of what is waiting for this file.
@@ -186,30 +264,43 @@ public:
 
 private:
     struct Pending {
+        /// The newest bytes asked for.
         Job job;
-        bool failed = false;
+        /// The last try failed, so that its newest bytes wait for a try of the file rather than one of their own.
+        bool failing = false;
         /// Another try is owed to it, or under way.
         bool owed = false, trying = false;
     };
 
     void Serve(std::stop_token stop)
     {
+        // Before this game writes, so that nothing of its own is taken for a leftover.
+        SweepLeftovers(folder);
         std::unique_lock lock(mutex);
+        busy = false;
+        settled.notify_all();
         while (wake.wait(lock, stop, [this] { return !queue.empty(); })) {
             const Job job = std::move(queue.front());
             queue.pop_front();
             busy = true;
-            for (Pending* again = Owed(); again; again = Owed()) {
-                const Job retried = again->job;
-                again->owed = false;
-                again->trying = true;
-                Do(lock, retried, false);
-            }
-            if (!job.path.empty())
-                Do(lock, job, true);
+            TryOwed(lock);
+            if (Due(job))
+                Try(lock, job, true);
+            // As the game ends there is no next job, so a first try that failed now has its owed try at once.
+            if (ending)
+                TryOwed(lock);
             busy = false;
             if (queue.empty())
                 settled.notify_all();
+        }
+    }
+
+    /// Gives each file that is owed a try its try, in order.
+    void TryOwed(std::unique_lock<std::mutex>& lock)
+    {
+        for (Pending* again = Owed(); again; again = Owed()) {
+            again->owed = false;
+            Try(lock, Job(again->job), false);
         }
     }
 
@@ -223,63 +314,85 @@ private:
         return first;
     }
 
-    /// Writes the file without the lock. A failure keeps the job for another try unless something newer for its file
-    /// has been asked since; the first try of new bytes that fails is owed another before the next job. Says when a
-    /// file starts and stops failing.
-    void Do(std::unique_lock<std::mutex>& lock, const Job& job, bool firstTry)
+    /// Whether the job's bytes get a try of their own: not when they are only the wait for the owed tries, when the
+    /// file is failing, whose one try takes its newest bytes, when newer bytes are on the disk already, nor when a
+    /// write made in another way took their place. Under the lock.
+    bool Due(const Job& job)
     {
+        if (job.path.empty())
+            return false;
+        const auto found = newest.find(job.path);
+        const auto written = landed.find(job.path);
+        return found != newest.end() && !found->second.failing &&
+               (written == landed.end() || written->second < job.number);
+    }
+
+    /// Writes the file without the lock. A failure keeps the file's newest bytes for another try; a first try of new
+    /// bytes that fails is owed another before the next job. Says when a file starts and stops failing.
+    void Try(std::unique_lock<std::mutex>& lock, const Job& job, bool firstTry)
+    {
+        if (const auto found = newest.find(job.path); found != newest.end())
+            found->second.trying = true;
         lock.unlock();
         const std::optional<std::string> failure = Replace(job.path, *job.bytes, Durability::Synced);
         lock.lock();
         const auto found = newest.find(job.path);
-        Pending* latest = found != newest.end() && found->second.job.number == job.number ? &found->second : nullptr;
-        if (latest)
-            latest->trying = false;
+        Pending* pending = found != newest.end() ? &found->second : nullptr;
+        if (pending)
+            pending->trying = false;
         if (failure) {
-            if (latest) {
-                latest->failed = true;
-                latest->owed = latest->owed || firstTry;
+            if (pending) {
+                pending->failing = true;
+                pending->owed = pending->owed || firstTry;
             }
             if (failing.insert(job.path).second)
                 said.push_back(*failure + "; it is kept, and tried again");
-        } else {
-            if (latest)
-                newest.erase(found);
-            if (failing.erase(job.path))
-                said.push_back(fmt::format("{} is written after all", job.path));
+            return;
         }
+        std::uint64_t& written = landed[job.path];
+        written = std::max(written, job.number);
+        if (pending) {
+            pending->failing = false;
+            if (pending->job.number <= job.number)
+                newest.erase(found);
+        }
+        if (failing.erase(job.path))
+            said.push_back(fmt::format("{} is written after all", job.path));
     }
 
-    /// Owes one more try to each file that failed, unless one is already owed or under way, and asks for them.
+    /// Owes one more try to each failing file that has none owed or under way, and wakes the writer for them unless
+    /// a job that it will take first is waiting already.
     void OweTries()
     {
         const std::scoped_lock lock(mutex);
-        if (Owe()) {
+        if (Owe() && queue.empty()) {
             queue.push_back({});
             wake.notify_one();
         }
     }
 
-    /// Whether a try is owed now that was not. Under the lock.
+    /// Whether any file is owed a try now. Under the lock.
     bool Owe()
     {
         bool owed = false;
-        for (auto& [path, pending] : newest)
-            if (pending.failed && !pending.owed && !pending.trying)
-                owed = pending.owed = true;
+        for (auto& [path, pending] : newest) {
+            if (pending.failing && !pending.trying)
+                pending.owed = true;
+            owed = owed || pending.owed;
+        }
         return owed;
     }
 
     /// On the game's thread, in every step.
     void Tick()
     {
-        bool anyFailed = false;
+        bool anyFailing = false;
         {
             const std::scoped_lock lock(mutex);
-            anyFailed = std::ranges::any_of(newest, [](const auto& entry) { return entry.second.failed; });
+            anyFailing = std::ranges::any_of(newest, [](const auto& entry) { return entry.second.failing; });
         }
         SayWhatHappened();
-        stepsSinceRetry = anyFailed ? stepsSinceRetry + 1 : 0;
+        stepsSinceRetry = anyFailing ? stepsSinceRetry + 1 : 0;
         if (stepsSinceRetry >= Time::StepsIn(RetrySeconds)) {
             stepsSinceRetry = 0;
             OweTries();
@@ -297,13 +410,19 @@ private:
             Log::Warning("{}", line);
     }
 
+    const std::string folder;
     std::mutex mutex;
     std::condition_variable_any wake;
     std::condition_variable settled;
     std::deque<Job> queue;
     std::uint64_t asked = 0;
-    bool busy = false;
+    /// Until the leftovers are swept, and while a job is done.
+    bool busy = true;
+    /// The game is ending, and waits for what is owed.
+    bool ending = false;
     std::map<std::string, Pending> newest;
+    /// For each file, the newest of its writes that is on the disk.
+    std::map<std::string, std::uint64_t> landed;
     /// The files whose last try failed, each said once.
     std::set<std::string> failing;
     std::vector<std::string> said;
@@ -320,14 +439,14 @@ std::optional<std::string> Replace(const std::string& path, std::string_view byt
     if (std::error_code error; !folder.empty() && !std::filesystem::create_directories(folder, error) && error)
         return fmt::format("cannot write {}: cannot make the folder {}: {}", path, folder.string(), error.message());
 
-    const std::string temporary = path + ".tmp";
-    std::optional<std::string> failure = WriteWhole(temporary, bytes, durability);
-    if (!failure && std::rename(temporary.c_str(), path.c_str()) != 0)
+    std::string temporary;
+    std::optional<std::string> failure = WriteWhole(path, bytes, durability, temporary);
+    if (!failure && std::rename(temporary.c_str(), path.c_str()) != 0) {
         failure = std::strerror(errno);
-    if (failure) {
         unlink(temporary.c_str());
-        return fmt::format("cannot write {}: {}", path, *failure);
     }
+    if (failure)
+        return fmt::format("cannot write {}: {}", path, *failure);
     // The new name is safe from a power cut only once its folder is on the disk too.
     if (durability == Durability::Synced)
         if (const Descriptor listing(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); listing)
@@ -410,12 +529,20 @@ std::optional<std::string> Append(const std::string& path, std::string_view byte
         return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
     if (!S_ISREG(status.st_mode))
         return fmt::format("cannot write to {}: it is not a regular file", path);
+    std::optional<std::string> olderKept;
     if (static_cast<std::uintmax_t>(status.st_size) + bytes.size() > largest && status.st_size > 0) {
-        if (std::rename(path.c_str(), (path + ".1").c_str()) != 0)
-            return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
-        descriptor = open();
-        if (!descriptor)
-            return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
+        const std::string older = path + ".1";
+        if (std::rename(path.c_str(), older.c_str()) == 0) {
+            descriptor = open();
+            if (!descriptor)
+                return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
+        } else {
+            // The newest lines matter most, and the bound still holds without the older ones.
+            olderKept = fmt::format("cannot replace {}, the older file of {}: {}; the older lines are dropped instead",
+                                    older, path, std::strerror(errno));
+            if (ftruncate(descriptor.Get(), 0) != 0)
+                return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
+        }
     }
     for (std::size_t written = 0; written < bytes.size();) {
         const ssize_t count = write(descriptor.Get(), bytes.data() + written, bytes.size() - written);
@@ -423,7 +550,7 @@ std::optional<std::string> Append(const std::string& path, std::string_view byte
             return fmt::format("cannot write to {}: {}", path, std::strerror(errno));
         written += std::max<ssize_t>(count, 0);
     }
-    return std::nullopt;
+    return olderKept;
 }
 
 }

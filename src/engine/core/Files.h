@@ -45,7 +45,10 @@ Contents ReadNewest(const std::string& path, std::size_t largest);
 /// renamed into place, for a cache whose loss costs a download and should cost no wait.
 enum class Durability { Synced, Renamed };
 /// Replaces the file now, on the calling thread, through a temporary file beside it that then takes its name, and
-/// makes the folders on the way. What went wrong, if anything; the old file is then as it was.
+/// makes the folders on the way. Each temporary is a new file of a name of its own, "<file>.<process>.<random>.tmp",
+/// so that nothing left at any name and no other game writing the same folder can stop or tear it: of two writes at
+/// once, the later rename wins. What went wrong, if anything; the old file is then as it was. The writer of WriteLater
+/// sweeps up, as it starts, the temporaries in the data folder that no live game is writing.
 std::optional<std::string> Replace(const std::string& path, std::string_view bytes, Durability durability);
 
 /// Replaces the file so that, whenever the game or the machine dies, it holds all of the old bytes or all of the new.
@@ -55,17 +58,19 @@ bool Write(const std::string& path, std::string_view bytes);
 /// How often a write that failed is tried again while nothing else is asked of the writer, in the game's seconds.
 inline constexpr float RetrySeconds = 3;
 /// Writes as Write does, but on a thread of the engine's, so that a slow disk holds up no step. Files are written in
-/// the order asked. One that fails keeps its bytes and is tried again, one try at a time: before the next thing asked,
-/// every few seconds and once more as the engine ends, unless a newer write of the same file comes first: the newest
-/// bytes win. Its tries hold up no other file's writes for longer than one try. Its failure is a warning in a later
-/// step, once until it is written.
+/// the order asked. One that fails keeps its newest bytes and is tried again, whether or not anything else is asked:
+/// before the next thing asked, every few seconds and once more as the engine ends. A failing file has at most one try
+/// owed or under way, which takes its newest bytes, so that its newer writes get no tries of their own and another
+/// file's write waits for no more than one try of it. Its failure is a warning in a later step, once until it is
+/// written, and so is its being written after all.
 void WriteLater(const std::string& path, std::string bytes);
 /// Waits until what was asked of WriteLater has been tried. The engine does so as it ends.
 void Settle();
 
 /// Adds the bytes at the end of the file, making it and the folders on the way. Once the file would grow past
 /// `largest` bytes it becomes the one older file, at its name with ".1", and a new one is begun, so that what is kept
-/// stays bounded. What went wrong, if anything.
+/// stays bounded. What went wrong, if anything. When what stands at the older name cannot be replaced, the file is
+/// begun again in its place, so that the bytes are still added within the bound, and that is what is said.
 std::optional<std::string> Append(const std::string& path, std::string_view bytes, std::size_t largest);
 
 }

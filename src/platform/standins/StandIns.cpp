@@ -159,8 +159,9 @@ void StandInAnalytics::LogEvent(const std::string& name, const std::vector<Analy
     Json line = {{"name", name}, {"parameters", Json::object()}};
     for (const AnalyticsParameter& parameter : parameters)
         std::visit([&](const auto& value) { line["parameters"][parameter.name] = value; }, parameter.value);
-    if (const auto failure =
-            Files::Append(file, line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n", LargestFile))
+    if (auto failure =
+            Files::Append(file, line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n", LargestFile);
+        failure && said.insert(*failure).second)
         Log::Warning("{}", *failure);
 }
 

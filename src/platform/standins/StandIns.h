@@ -3,6 +3,9 @@
 #include "engine/sdk/AdvertSdks.h"
 #include "engine/sdk/NativePlugins.h"
 
+#include <set>
+#include <string>
+
 // A desktop has none of a store's SDKs. These stand in for them, open no connection, and always answer.
 
 namespace confetti {
@@ -72,7 +75,7 @@ private:
 };
 
 /// Appends one JSON line for each event. It is unavailable when the file cannot be written. It keeps the newest lines
-/// only: the file and one older one, each of at most LargestFile bytes.
+/// only: the file and one older one, each of at most LargestFile bytes. Each fault is said once.
 class StandInAnalytics final : public IAnalyticsSdk {
 public:
     /// Some hours of busy play.
@@ -86,6 +89,7 @@ public:
 
 private:
     std::string file;
+    std::set<std::string> said;
 };
 
 /// A store that never shows its prompt.

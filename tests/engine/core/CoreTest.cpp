@@ -6,10 +6,16 @@
 #include "engine/core/World.h"
 #include "support/EngineTest.h"
 
+#include <FaultyDisk.h>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <functional>
+#include <thread>
 
 #include <unistd.h>
 
@@ -32,6 +38,16 @@ struct Diary : Component {
     void Update() override { text += 'U'; }
     void OnDestroy() override { text += 'X'; }
 };
+
+/// The names in the folder, in order.
+std::vector<std::string> Names(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
 
 void ExpectNear(Vec3 found, Vec3 expected)
 {
@@ -160,27 +176,70 @@ TEST_F(Core, ARoutineEndsWithItsOwnerOrItsHandle)
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(Core, AFailedWriteKeepsTheOldFile)
+TEST_F(Core, AFailedWriteKeepsTheOldFileAndLeavesNothingBesideIt)
 {
-    const std::string path = Files::DataFolder() + "/deep/file";
+    const std::string folder = Files::DataFolder() + "/deep", path = folder + "/file";
     ASSERT_TRUE(Files::Write(path, "old"));
-    ASSERT_TRUE(Files::Write(path + ".tmp/obstacle", ""));
+    FaultyDisk::FailWrites("file", ENOSPC);
     EXPECT_FALSE(Files::Write(path, "new"));
+    FaultyDisk::Mend();
     EXPECT_EQ(Files::Read(path), "old");
-    EXPECT_THAT(warnings,
-                ElementsAre(fmt::format("cannot write {0}: cannot remove the old {0}.tmp: Is a directory", path)));
+    EXPECT_THAT(warnings, ElementsAre(fmt::format("cannot write {}: No space left on device", path)));
+    EXPECT_THAT(Names(folder), ElementsAre("file"));
 }
 
-TEST_F(Core, AWriteGoesThroughNoLinkLeftAtItsTemporary)
+TEST_F(Core, WhateverStandsBesideAFileNeitherStopsNorRedirectsItsWrite)
 {
     const std::string path = Files::DataFolder() + "/file", other = Files::DataFolder() + "/other";
     ASSERT_TRUE(Files::Write(other, "kept"));
-    ASSERT_EQ(symlink(other.c_str(), (path + ".tmp").c_str()), 0);
-    ASSERT_TRUE(Files::Write(path, "new"));
-    EXPECT_EQ(Files::Read(path), "new");
-    EXPECT_EQ(Files::Read(other), "kept");
-    EXPECT_FALSE(std::filesystem::is_symlink(path));
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    const std::function<void(const std::string&)> obstacles[] = {
+        // As the old fixed temporary's name, which a write once had to remove first.
+        [](const std::string& at) { ASSERT_TRUE(Files::Write(at + "/inside", "")); },
+        [&other](const std::string& at) { ASSERT_EQ(symlink(other.c_str(), at.c_str()), 0); },
+    };
+    for (const auto& obstacle : obstacles) {
+        std::filesystem::remove_all(path + ".tmp");
+        obstacle(path + ".tmp");
+        ASSERT_TRUE(Files::Write(path, "new"));
+        EXPECT_EQ(Files::Read(path), "new");
+        EXPECT_EQ(Files::Read(other), "kept");
+        EXPECT_FALSE(std::filesystem::is_symlink(path));
+        // It is no write's to remove: only the start sweeps up what writes left.
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp")));
+    }
+    EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+TEST_F(Core, TwoWritersOfOneFileBothGoOnAndTheFileIsAlwaysOneOfTheirsWhole)
+{
+    constexpr int Writes = 300;
+    constexpr std::size_t Length = 20'000;
+    const std::string path = Files::DataFolder() + "/file";
+    const auto document = [](char writer, int write) {
+        return fmt::format("{}{:05}", std::string(Length, writer), write);
+    };
+    ASSERT_TRUE(Files::Write(path, document('a', 0)));
+    std::atomic<int> running = 2;
+    std::vector<std::string> failures[2];
+    const auto writer = [&](int which) {
+        for (int write = 1; write <= Writes; ++write)
+            if (auto failure = Files::Replace(path, document("ab"[which], write), Files::Durability::Renamed))
+                failures[which].push_back(*failure);
+        --running;
+    };
+    std::jthread first(writer, 0), second(writer, 1);
+    int reads = 0, torn = 0;
+    for (; running > 0; ++reads) {
+        const std::string read = Files::Read(path).value_or("");
+        torn += read.size() != Length + 5 || read.find_first_not_of(read[0]) != Length;
+    }
+    first.join();
+    second.join();
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(torn, 0);
+    EXPECT_THAT(failures[0], testing::IsEmpty());
+    EXPECT_THAT(failures[1], testing::IsEmpty());
+    EXPECT_THAT(Names(Files::DataFolder()), ElementsAre("file"));
 }
 
 TEST_F(Core, AFolderThatCannotBeMadeIsNamed)
