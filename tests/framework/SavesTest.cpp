@@ -600,7 +600,16 @@ TEST_F(SavesTest, ADiskSlowToFailASyncHoldsUpNeitherAnotherFileNorTheQuit)
     constexpr std::chrono::seconds oneTry(3);
     Start();
     FaultyDisk::FailSyncs("Puzzle.dat", EIO, oneTry);
+    // The bag's write was asked while the key's first try was under way: it waits for that try, and not for another.
+    auto start = Clock::now();
     FindTheFrameKey();
+    const auto inTheBag = [this] {
+        return Files::Read(PathOf("Player.dat")).value_or("").find(fmt::format("[{}]", Piece::FrameKey)) !=
+               std::string::npos;
+    };
+    while (!inTheBag() && Clock::now() - start < 20 * oneTry)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_LT(Clock::now() - start, oneTry * 3 / 2);
     // The game plays on while the disk takes its time.
     for (const auto until = Clock::now() + 20 * oneTry; warnings.empty() && Clock::now() < until; Step())
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -610,7 +619,7 @@ TEST_F(SavesTest, ADiskSlowToFailASyncHoldsUpNeitherAnotherFileNorTheQuit)
     Wait(5 * Files::RetrySeconds);
 
     // Newer bytes of the failing file take the place of the older in its one try, rather than each having its own.
-    auto start = Clock::now();
+    start = Clock::now();
     for (const EPuzzleEvent key :
          {EPuzzleEvent::READYROOM_CAR_UNLOCKED, EPuzzleEvent::CATHEDRAL_WALL_KEY, EPuzzleEvent::FOUND_GRID_TIP})
         Dispatch(ZQGameEvent::UPDATE_PUZZLE_EVENT_DATA, {key, "1"});

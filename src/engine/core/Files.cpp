@@ -14,6 +14,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -202,10 +203,11 @@ struct Job {
 /// The one thread that does what is asked of WriteLater, in turn. It remembers, for each file, the newest bytes that
 /// are not yet on the disk: a load reads them rather than wait. A file whose try failed is failing until a try
 /// succeeds, and each failing file has at most one try owed or under way, always of its newest bytes: its newer writes
-/// get no tries of their own. A try is owed to each failing file before the next job, so that the files keep the
-/// order in which they were asked for whenever the disk takes them at the second try, and every few seconds of the
-/// game's steps and once more as the writer ends, whether or not anything else is asked. A file that keeps failing on
-/// a slow disk so holds up each other write by no more than one try.
+/// get no tries of their own. A try is owed to each failing file before the next job that was asked once its failure
+/// was known, so that the files keep the order in which they were asked for whenever the disk takes them at the second
+/// try, and every few seconds of the game's steps and once more as the writer ends, whether or not anything else is
+/// asked. A job that waited through a failing try does not wait for another, so that a file that keeps failing on a
+/// slow disk holds up each other write by no more than one try.
 class Writer final : public Object {
 public:
     Writer() : folder(DataFolder())
@@ -270,7 +272,12 @@ private:
         bool failing = false;
         /// Another try is owed to it, or under way.
         bool owed = false, trying = false;
+        /// How many jobs had been asked when its last try failed: those have waited for a try of it already.
+        std::uint64_t failedAfter = 0;
     };
+
+    /// Stands for a job that waited for no try, as the wait for the owed tries alone does.
+    static constexpr std::uint64_t WaitedForNone = std::numeric_limits<std::uint64_t>::max();
 
     void Serve(std::stop_token stop)
     {
@@ -283,33 +290,35 @@ private:
             const Job job = std::move(queue.front());
             queue.pop_front();
             busy = true;
-            TryOwed(lock);
+            TryOwed(lock, job.path.empty() ? WaitedForNone : job.number);
             if (Due(job))
                 Try(lock, job, true);
-            // As the game ends there is no next job, so a first try that failed now has its owed try at once.
-            if (ending)
-                TryOwed(lock);
+            // As the game ends there is no next job, so a first try that failed has its owed try once the jobs that
+            // waited for it are done.
+            if (ending && queue.empty())
+                TryOwed(lock, WaitedForNone);
             busy = false;
             if (queue.empty())
                 settled.notify_all();
         }
     }
 
-    /// Gives each file that is owed a try its try, in order.
-    void TryOwed(std::unique_lock<std::mutex>& lock)
+    /// Gives each file that is owed a try its try, in order, before the job of that number; a file whose last try
+    /// failed after the job was asked keeps its try owed for later.
+    void TryOwed(std::unique_lock<std::mutex>& lock, std::uint64_t before)
     {
-        for (Pending* again = Owed(); again; again = Owed()) {
+        for (Pending* again = Owed(before); again; again = Owed(before)) {
             again->owed = false;
             Try(lock, Job(again->job), false);
         }
     }
 
-    /// The first in order of the files that are owed a try. Under the lock.
-    Pending* Owed()
+    /// The first in order of the files that are owed a try before the job of that number. Under the lock.
+    Pending* Owed(std::uint64_t before)
     {
         Pending* first = nullptr;
         for (auto& [path, pending] : newest)
-            if (pending.owed && (!first || pending.job.number < first->job.number))
+            if (pending.owed && pending.failedAfter < before && (!first || pending.job.number < first->job.number))
                 first = &pending;
         return first;
     }
@@ -328,7 +337,7 @@ private:
     }
 
     /// Writes the file without the lock. A failure keeps the file's newest bytes for another try; a first try of new
-    /// bytes that fails is owed another before the next job. Says when a file starts and stops failing.
+    /// bytes that fails is owed another before the next job asked since. Says when a file starts and stops failing.
     void Try(std::unique_lock<std::mutex>& lock, const Job& job, bool firstTry)
     {
         if (const auto found = newest.find(job.path); found != newest.end())
@@ -344,6 +353,7 @@ private:
             if (pending) {
                 pending->failing = true;
                 pending->owed = pending->owed || firstTry;
+                pending->failedAfter = asked;
             }
             if (failing.insert(job.path).second)
                 said.push_back(*failure + "; it is kept, and tried again");

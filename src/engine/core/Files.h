@@ -59,10 +59,10 @@ bool Write(const std::string& path, std::string_view bytes);
 inline constexpr float RetrySeconds = 3;
 /// Writes as Write does, but on a thread of the engine's, so that a slow disk holds up no step. Files are written in
 /// the order asked. One that fails keeps its newest bytes and is tried again, whether or not anything else is asked:
-/// before the next thing asked, every few seconds and once more as the engine ends. A failing file has at most one try
-/// owed or under way, which takes its newest bytes, so that its newer writes get no tries of their own and another
-/// file's write waits for no more than one try of it. Its failure is a warning in a later step, once until it is
-/// written, and so is its being written after all.
+/// before the next thing asked after it failed, every few seconds and once more as the engine ends. A failing file has
+/// at most one try owed or under way, which takes its newest bytes, so that its newer writes get no tries of their own
+/// and another file's write waits for no more than one try of it. Its failure is a warning in a later step, once until
+/// it is written, and so is its being written after all.
 void WriteLater(const std::string& path, std::string bytes);
 /// Waits until what was asked of WriteLater has been tried. The engine does so as it ends.
 void Settle();
