@@ -508,6 +508,9 @@ TEST_F(SavesTest, TheStartSweepsUpTheTemporariesOfWritesThatDied)
         // A live game's may be a write under way, unless it is long untouched.
         {"Puzzle.dat.1.12345678.tmp", false},
         {"Puzzle.dat.1.9abcdef0.tmp", true, true},
+        // In a cache's folder below, where this game's other writers may be at work already.
+        {fmt::format("cache/index.dat.{}.0badf00d.tmp", gone), true},
+        {fmt::format("cache/index.dat.{}.12345678.tmp", getpid()), false},
         // Not of the pattern.
         {"notes.tmp", false},
         {"Player.dat.1.xyz.tmp", false},

@@ -150,9 +150,9 @@ std::optional<std::string> WriteWhole(const std::string& path, std::string_view 
 }
 
 /// Whether the name is that of a temporary that no write under way still needs: one of the old fixed name of a save
-/// or preferences, `Player.dat.tmp`, or one of this game's own pattern whose process is gone, is this one (which has
-/// written nothing yet), or has not touched it for long.
-bool IsLeftover(const std::string& name, const struct stat& status)
+/// or preferences, `Player.dat.tmp`, or one of this game's own pattern whose process is gone, is this one where it has
+/// written nothing yet, or has not touched it for long.
+bool IsLeftover(const std::string& name, const struct stat& status, bool ownIsLeftover)
 {
     if (!name.ends_with(TemporaryEnd) || S_ISDIR(status.st_mode))
         return false;
@@ -174,19 +174,24 @@ bool IsLeftover(const std::string& name, const struct stat& status)
         process <= 0)
         return false;
     const auto changed = std::chrono::system_clock::from_time_t(status.st_mtime);
-    return process == getpid() || (kill(process, 0) != 0 && errno == ESRCH) ||
+    return (ownIsLeftover && process == getpid()) || (kill(process, 0) != 0 && errno == ESRCH) ||
            std::chrono::system_clock::now() - changed > LeftoverAge;
 }
 
-/// Removes the temporaries that writes left in the folder when their game died, as it starts and before it writes.
-void SweepLeftovers(const std::string& folder)
+/// Removes the temporaries that writes left in the folder when their game died, as it starts and before it writes
+/// there, and those in the folders of its caches below it, which this game's other writers may be writing already.
+void SweepLeftovers(const std::string& folder, int depth = 1, bool ownIsLeftover = true)
 {
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string path = entry->path().string();
         struct stat status {};
-        if (lstat(path.c_str(), &status) == 0 && IsLeftover(entry->path().filename().string(), status))
+        if (lstat(path.c_str(), &status) != 0)
+            continue;
+        if (S_ISDIR(status.st_mode) && depth > 0)
+            SweepLeftovers(path, depth - 1, false);
+        else if (IsLeftover(entry->path().filename().string(), status, ownIsLeftover))
             unlink(path.c_str());
     }
 }
