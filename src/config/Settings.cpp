@@ -47,6 +47,10 @@ const std::pair<const char*, bool Settings::*> Choices[] = {
     {"consentRequired", &Settings::consentRequired},
 };
 
+/// The members that are no setting which are named one a line; the rest are counted, so that a file of thousands of
+/// them says so in a few lines.
+constexpr int MostUnknownNamed = 3;
+
 bool Known(std::string_view name)
 {
     const auto named = [name](const auto& setting) { return setting.first == name; };
@@ -86,10 +90,14 @@ Settings Settings::Read(const std::string& file)
                 fmt::format("\"{}\" in the settings file {} takes \"true\", \"false\" or nothing", name, file));
         settings.*member = choice == "true";
     }
+    int unknown = 0;
     for (const auto& [name, value] : data.Members())
-        if (!Known(name))
+        if (!Known(name) && ++unknown <= MostUnknownNamed)
             Log::Warning("the settings file {} has \"{}\", which is no setting of this game; it is left out", file,
                          name);
+    if (unknown > MostUnknownNamed)
+        Log::Warning("the settings file {} has {} more members that are no settings of this game; they are left out",
+                     file, unknown - MostUnknownNamed);
     return settings;
 }
 

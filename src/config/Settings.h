@@ -14,7 +14,8 @@ struct Settings {
     static const Settings& Get();
     /// The defaults when there is no such file. Throws a StartupError when there is one and it cannot be read, is not
     /// a file, is larger than LargestFile or is malformed, or a setting holds what it cannot take. A member that the
-    /// game does not know is warned of and left out, so that a file written for a later version still works.
+    /// game does not know is warned of and left out, so that a file written for a later version still works; past a
+    /// few, they are counted rather than named.
     static Settings Read(const std::string& file);
 
     std::string applicationId;

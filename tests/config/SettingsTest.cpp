@@ -3,9 +3,12 @@
 #include "engine/core/Log.h"
 #include "support/EngineTest.h"
 #include "support/Fifo.h"
+#include "support/ManyMembers.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -60,6 +63,31 @@ TEST_F(SettingsFile, AMemberThatTheGameDoesNotKnowIsWarnedOfOnceAndTheRestIsRead
     ASSERT_THAT(warnings, testing::SizeIs(2));
     EXPECT_THAT(warnings[0], HasSubstr(R"("consentRequire")"));
     EXPECT_THAT(warnings[1], HasSubstr(R"("later")"));
+}
+
+TEST_F(SettingsFile, OneOfManyMembersThatTheGameDoesNotKnowIsReadAsFastAsItsBytesAndSaidInAFewLines)
+{
+    // Below the largest settings file, with as many bytes of empty objects in a member of its own beside.
+    constexpr std::size_t Bytes = 1'000'000;
+    const auto secondsToRead = [this](const std::string& unknown) {
+        warnings.clear();
+        return ManyMembers::SecondsOf(
+            [&] { EXPECT_EQ(Read(fmt::format(R"({{"platform": "ios", {}}})", unknown)).platform, "ios"); });
+    };
+    const double ordinary = secondsToRead(fmt::format(R"("later": [{}])", ManyMembers::EmptyObjects(Bytes)));
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr(R"("later", which is no setting of this game; it is left out)")));
+
+    const std::string members = ManyMembers::Members(Bytes);
+    const double many = secondsToRead(members);
+    const auto count = std::ranges::count(members, ':');
+    std::printf("%td unknown members: %.3f s, against %.3f s\n", count, many, ordinary);
+    EXPECT_LT(many, ordinary * ManyMembers::MostSlower);
+    ASSERT_THAT(warnings, testing::SizeIs(4));
+    EXPECT_THAT(warnings[0], HasSubstr(R"("m0000000", which is no setting of this game; it is left out)"));
+    EXPECT_THAT(warnings[2], HasSubstr(R"("m0000002")"));
+    EXPECT_THAT(warnings[3], HasSubstr(fmt::format("has {} more members that are no settings of this game; they are "
+                                                   "left out",
+                                                   count - 3)));
 }
 
 TEST_F(SettingsFile, OneThatIsNoFileOrIsHugeIsRefusedUnread)

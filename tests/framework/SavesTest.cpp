@@ -13,6 +13,7 @@
 #include "support/Fifo.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
+#include "support/ManyMembers.h"
 #include "support/Patience.h"
 
 #include <FaultyDisk.h>
@@ -595,6 +596,23 @@ TEST_F(SavesTest, AFileAtTheLargestSizeReadLosesNoKeyThatTheGameKnows)
         EXPECT_FALSE(Files::Exists(PathOf("Puzzle.dat.damaged")));
         EXPECT_THAT(warnings, IsEmpty());
     }
+}
+
+TEST_F(SavesTest, ASaveOfManyMembersIsReadAsFastAsItsBytes)
+{
+    // About a megabyte of either beside the player's own members, which are all that the game reads of it.
+    const auto secondsToStartWith = [this](const std::string& rest) {
+        Files::Settle();
+        WriteSave("Player.dat", fmt::format(R"({{"Datas":[{{"dayTime":1,"enterGameTimes":4,{}}}]}})", rest));
+        const double seconds = ManyMembers::SecondsOf([this] { Start(); });
+        EXPECT_EQ(Player().enterGameTimes, 5);
+        return seconds;
+    };
+    const double ordinary = secondsToStartWith(fmt::format(R"("later": [{}])", ManyMembers::EmptyObjects(1 << 20)));
+    const double many = secondsToStartWith(ManyMembers::Members(1 << 20));
+    std::printf("to the title with a megabyte of members: %.3f s, against %.3f s\n", many, ordinary);
+    EXPECT_LT(many, ordinary * ManyMembers::MostSlower);
+    EXPECT_THAT(warnings, IsEmpty());
 }
 
 TEST_F(SavesTest, ADiskSlowToFailASyncHoldsUpNeitherAnotherFileNorTheQuit)

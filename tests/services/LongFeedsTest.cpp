@@ -1,3 +1,4 @@
+#include "engine/system/Web.h"
 #include "engine/ui/Overlay.h"
 #include "engine/ui/ScrollRect.h"
 #include "services/PromotionTest.h"
@@ -6,12 +7,14 @@
 #include "services/promotion/LoadingCP.h"
 #include "services/promotion/MoreApp.h"
 #include "support/Flood.h"
+#include "support/ManyMembers.h"
 #include "support/Patience.h"
 
 #include <fmt/core.h>
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 namespace confetti {
@@ -156,9 +159,11 @@ using Flood::HugeAnswer;
 /// What reading an answer of the cross-promotion feed costs the game, from the title on.
 struct Reading {
     double peakMb = 0, longestStepMs = 0;
+    /// From its release until it is taken or refused.
+    double seconds = 0;
 };
 
-class HugeAnswers : public PromotionTest, public testing::WithParamInterface<HugeAnswer> {
+class ServedAnswers : public PromotionTest {
 protected:
     /// Serves the answer once the game is on its title, and steps until it is taken or refused.
     Reading Read(const std::string& body)
@@ -172,6 +177,7 @@ protected:
         // The most resident from here on.
         std::ofstream("/proc/self/clear_refs") << 5;
         server.Release();
+        const auto released = std::chrono::steady_clock::now();
         Reading reading;
         const auto answered = [this] {
             return CPNSData::Instance().config.IsReady() || std::ranges::any_of(warnings, [](const std::string& line) {
@@ -188,10 +194,13 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_TRUE(answered());
+        reading.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - released).count();
         reading.peakMb = StatusMb("VmHWM:") - before;
         return reading;
     }
 };
+
+class HugeAnswers : public ServedAnswers, public testing::WithParamInterface<HugeAnswer> {};
 
 /// Room for a loaded machine: a step that walks a list of millions takes several times this.
 constexpr double StepRoomMs = 100;
@@ -220,6 +229,57 @@ TEST_P(HugeAnswers, CostTheGamesThreadNothingAndHoldNoMoreThanAFeedsSizeAllows)
         EXPECT_FALSE(config.IsReady());
         EXPECT_LT(huge.peakMb, ordinary.peakMb + MemoryRoomMb);
     }
+}
+
+/// An ordinary feed of a few games, with `rest` after its members.
+std::string FeedWith(const std::string& rest)
+{
+    return fmt::format(R"({{"games": [{}], "reclist": [{}], "list": [{}], {}}})", Games(8, 8),
+                       Indexes(CPStartPage::MostApps, 8), Indexes(CPDetail::MostApps, 8), rest);
+}
+
+std::string FeedWithEmptyObjects(std::size_t bytes)
+{
+    return FeedWith(fmt::format(R"("later": [{}])", ManyMembers::EmptyObjects(bytes)));
+}
+
+TEST_F(ServedAnswers, OfManyMembersAreReadAsFastAsTheirBytes)
+{
+    const Reading ordinary = Read(FeedWithEmptyObjects(1 << 20));
+    ASSERT_TRUE(CPNSData::Instance().config.IsReady());
+    SetUp();
+    const Reading many = Read(FeedWith(ManyMembers::Members(1 << 20)));
+    EXPECT_TRUE(CPNSData::Instance().config.IsReady());
+    std::printf("a megabyte of members read in %.3f s, against %.3f s\n", many.seconds, ordinary.seconds);
+    EXPECT_LT(many.seconds, ordinary.seconds * ManyMembers::MostSlower);
+}
+
+TEST_F(ServedAnswers, AQuitWhileOneOfManyMembersIsReadWaitsNoLongerThanAParseOfItsBytes)
+{
+    // As long as an answer may be, with room for the feed's own members.
+    constexpr std::size_t Bytes = Feeds::LargestAnswer - (16 << 10);
+    const auto secondsToQuitWhileReading = [this](const std::string& body) {
+        EditSettings().crossPromotionHost = server.Host();
+        server.Serve("/cpv2/config", {body});
+        RunToTitle();
+        // The step that finishes the request gives its answer to the feeds' thread.
+        EXPECT_TRUE(StepUntil([this] { return !server.Requests().empty() && !Web::AnyUnderWay(); }));
+        Step();
+        EXPECT_FALSE(CPNSData::Instance().config.IsReady());
+        const EngineOptions options = engine.Options();
+        const double seconds = ManyMembers::SecondsOf([this] { std::destroy_at(&engine); });
+        std::construct_at(&engine, options);
+        return seconds;
+    };
+    const std::string emptyObjects = FeedWithEmptyObjects(Bytes);
+    const double parse = ManyMembers::SecondsOf([&] { EXPECT_TRUE(Data::Parse(emptyObjects)); });
+    const double ordinary = secondsToQuitWhileReading(emptyObjects);
+    SetUp();
+    const double many = secondsToQuitWhileReading(FeedWith(ManyMembers::Members(Bytes)));
+    std::printf("a quit while %zu bytes of members are read: %.3f s, against %.3f s, and %.3f s to parse as many of "
+                "empty objects\n",
+                Bytes, many, ordinary, parse);
+    EXPECT_LT(many, ordinary + parse * ManyMembers::MostSlower);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, HugeAnswers,

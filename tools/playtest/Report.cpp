@@ -2,6 +2,7 @@
 
 #include "Units.h"
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "interact/AbsTamuScene.h"
 #include "interact/views/AbsTamuView.h"
 
@@ -11,8 +12,6 @@
 
 namespace confetti::playtest {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 Json Spread(const Durations& times)
 {

@@ -9,8 +9,6 @@
 namespace confetti {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 template <class Vector>
 Vector ReadVector(const Data& data, Vector result)
 {
@@ -98,11 +96,11 @@ bool Data::IsMap() const
 
 Data Data::operator[](std::string_view member) const
 {
-    if (IsMap())
-        for (const auto& [name, part] : value->get_ref<const Json::object_t&>())
-            if (name == member)
-                return Inner(part);
-    return {};
+    if (!IsMap())
+        return {};
+    const auto& members = value->get_ref<const Json::object_t&>();
+    const auto found = members.find(member);
+    return found == members.end() ? Data() : Inner(found->second);
 }
 
 Data Data::operator[](int index) const

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/core/Json.h"
 #include "engine/core/Math.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>
@@ -49,9 +48,9 @@ public:
     const void* Identity() const { return value.get(); }
 
 private:
-    Data Inner(const nlohmann::ordered_json& part) const;
+    Data Inner(const Json& part) const;
 
-    std::shared_ptr<const nlohmann::ordered_json> value;
+    std::shared_ptr<const Json> value;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "framework/Extensions.h"
 #include "framework/saves/PuzzleManager.h"
@@ -14,8 +15,6 @@
 
 namespace confetti {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 /// Far above the few kilobytes that the game writes into any save, and far below what reading one costs the player: a
 /// larger file is damaged, and is not read.
