@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+#include <set>
+
 namespace confetti::Preferences {
 namespace {
 
@@ -30,26 +33,48 @@ struct Store {
                 values[key] = value.Int();
     }
 
+    /// What is written, within what is read: a file of other names may grow with the game's own, and its numbers be
+    /// written longer than they were read (1e9), so that then only the names that the game has asked of it stay.
+    std::string Encode() const
+    {
+        std::string bytes = nlohmann::json(values).dump();
+        if (bytes.size() <= LargestFile)
+            return bytes;
+        nlohmann::json own = nlohmann::json::object();
+        for (const std::string& key : asked)
+            if (const auto found = values.find(key); found != values.end())
+                own[key] = found->second;
+        if (!said)
+            Log::Warning("{} would be larger than {} bytes, and keeps only the {} names that the game uses", path,
+                         LargestFile, own.size());
+        said = true;
+        return own.dump();
+    }
+
     std::string path = Files::DataFolder() + "/preferences.json";
     std::map<std::string, int> values;
+    std::set<std::string> asked;
     bool unread = false;
+    mutable bool said = false;
 };
 
 }
 
 int GetInt(const std::string& key, int fallback)
 {
-    const auto& values = Engine::System<Store>().values;
-    const auto found = values.find(key);
-    return found == values.end() ? fallback : found->second;
+    Store& store = Engine::System<Store>();
+    store.asked.insert(key);
+    const auto found = store.values.find(key);
+    return found == store.values.end() ? fallback : found->second;
 }
 
 void SetInt(const std::string& key, int value)
 {
     Store& store = Engine::System<Store>();
     store.values[key] = value;
+    store.asked.insert(key);
     if (!store.unread)
-        Files::WriteLater(store.path, nlohmann::json(store.values).dump());
+        Files::WriteLater(store.path, store.Encode());
 }
 
 }

@@ -6,6 +6,8 @@
 
 #include <FaultyDisk.h>
 
+#include <fmt/format.h>
+
 #include <cerrno>
 
 namespace confetti {
@@ -33,6 +35,26 @@ TEST_F(System, PreferencesKeepWhatIsOnTheDisk)
     EXPECT_EQ(Preferences::GetInt("odd", 9), 9);
     Files::Settle();
     EXPECT_EQ(Files::Read(file), R"({"new":1,"old":4})");
+}
+
+TEST_F(System, PreferencesAreNeverWrittenLargerThanTheyAreRead)
+{
+    constexpr std::size_t largest = 1 << 20;
+    const std::string file = dataFolder.path + "/preferences.json";
+    // Names that the game does not use, each with a number that is written back longer than it was read.
+    std::string bytes = R"({"shown": 1)";
+    for (int name = 0; bytes.size() < largest - 40; ++name)
+        bytes += fmt::format(R"(,"n{:06}":1e9)", name);
+    bytes += "}";
+    ASSERT_LE(bytes.size(), largest);
+    Files::Write(file, bytes);
+    EXPECT_EQ(Preferences::GetInt("shown"), 1);
+    Preferences::SetInt("accepted", 1);
+    Files::Settle();
+    const std::string written = Files::Read(file).value_or("");
+    ASSERT_LE(written.size(), largest);
+    EXPECT_EQ(written, R"({"accepted":1,"shown":1})");
+    EXPECT_EQ(warnings.size(), 1u);
 }
 
 TEST_F(System, PreferencesThatCannotBeReadAreNotWrittenOver)
