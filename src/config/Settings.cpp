@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace confetti {
 namespace {
@@ -78,14 +79,20 @@ Settings Settings::Read(const std::string& file)
     const Data data = Data::Parse(*read.bytes);
     if (!data.IsMap())
         throw StartupError(fmt::format("the settings file {} does not hold a JSON object", file));
+    // A null member reads as absent, though the file names it; like any other that is no text, it is refused.
+    std::vector<std::string> nulls;
+    for (auto& [name, value] : data.Members())
+        if (!value && Known(name))
+            nulls.push_back(std::move(name));
+    const auto named = [&](std::string_view name) { return data[name] || std::ranges::count(nulls, name) > 0; };
     for (const auto& [name, member] : Texts) {
-        if (data[name] && !data[name].IsString())
+        if (named(name) && !data[name].IsString())
             throw StartupError(fmt::format("\"{}\" in the settings file {} is not a text", name, file));
         settings.*member = data[name].String(settings.*member);
     }
     for (const auto& [name, member] : Choices) {
         const std::string choice = data[name].String();
-        if (data[name] && (!data[name].IsString() || (choice != "true" && choice != "false" && !choice.empty())))
+        if (named(name) && (!data[name].IsString() || (choice != "true" && choice != "false" && !choice.empty())))
             throw StartupError(
                 fmt::format("\"{}\" in the settings file {} takes \"true\", \"false\" or nothing", name, file));
         settings.*member = choice == "true";

@@ -63,8 +63,17 @@ struct Video {
 
 glm::ivec2 StartingSize(const WindowOptions& options)
 {
-    if (options.width > 0 && options.height > 0)
-        return {options.width, options.height};
+    if (options.width > 0 && options.height > 0) {
+        const glm::ivec2 asked{options.width, options.height};
+        if (options.offscreen)
+            return asked;
+        // The window cannot be made smaller than that, so it starts at the size, and the shape, that it will have.
+        const glm::ivec2 size = glm::max(asked, SmallestWindow);
+        if (size != asked)
+            Log::Warning("a window is at least {}x{}, so it opens at {}x{} and not at {}x{}", SmallestWindow.x,
+                         SmallestWindow.y, size.x, size.y, asked.x, asked.y);
+        return size;
+    }
     SDL_Rect desktop;
     if (options.offscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0)
         return FullHd;

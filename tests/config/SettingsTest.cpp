@@ -25,6 +25,16 @@ protected:
         std::ofstream(file) << text;
         return Settings::Read(file);
     }
+    /// What the game says of the file as it stands, if it refuses it.
+    std::string Refusal() const
+    {
+        try {
+            Settings::Read(file);
+        } catch (const StartupError& error) {
+            return error.what();
+        }
+        return "taken";
+    }
 
     const std::string file = dataFolder.path + "/settings.json";
 };
@@ -41,7 +51,7 @@ TEST_F(SettingsFile, ConsentIsRequiredOnlyByTrueAndAnyOtherWordIsRefused)
     for (const auto& [member, required] : taken)
         EXPECT_EQ(Read(fmt::format("{{{}}}", member)).consentRequired, required) << member;
 
-    for (const char* refused : {R"("yes")", R"("True")", R"("1")", "true"}) {
+    for (const char* refused : {R"("yes")", R"("True")", R"("1")", "true", "null"}) {
         try {
             Read(fmt::format(R"({{"consentRequired": {}}})", refused));
             ADD_FAILURE() << refused << " was taken";
@@ -51,6 +61,14 @@ TEST_F(SettingsFile, ConsentIsRequiredOnlyByTrueAndAnyOtherWordIsRefused)
         }
     }
     EXPECT_THAT(warnings, testing::IsEmpty());
+}
+
+TEST_F(SettingsFile, ATextThatIsNullIsRefusedAsAnyOtherThatIsNoText)
+{
+    for (const char* name : {"platform", "crossPromotionHost", "firstGameTitle"}) {
+        std::ofstream(file) << fmt::format(R"({{"{}": null}})", name);
+        EXPECT_EQ(Refusal(), fmt::format(R"("{}" in the settings file {} is not a text)", name, file));
+    }
 }
 
 TEST_F(SettingsFile, AMemberThatTheGameDoesNotKnowIsWarnedOfOnceAndTheRestIsRead)
@@ -92,17 +110,9 @@ TEST_F(SettingsFile, OneOfManyMembersThatTheGameDoesNotKnowIsReadAsFastAsItsByte
 
 TEST_F(SettingsFile, OneThatIsNoFileOrIsHugeIsRefusedUnread)
 {
-    const auto refusal = [this] {
-        try {
-            Settings::Read(file);
-        } catch (const StartupError& error) {
-            return std::string(error.what());
-        }
-        return std::string("taken");
-    };
     {
         const Fifo fifo(file);
-        EXPECT_EQ(refusal(), fmt::format("cannot read the settings file {}: it is not a regular file", file));
+        EXPECT_EQ(Refusal(), fmt::format("cannot read the settings file {}: it is not a regular file", file));
         EXPECT_FALSE(fifo.LetGo());
     }
     std::filesystem::remove(file);
@@ -111,7 +121,7 @@ TEST_F(SettingsFile, OneThatIsNoFileOrIsHugeIsRefusedUnread)
     // Of nothing but zeros after the object, which takes no room on the disk.
     std::filesystem::resize_file(file, 300 << 20);
     const std::uint64_t before = BytesRead();
-    EXPECT_EQ(refusal(), fmt::format("the settings file {} is larger than the {} bytes that settings may take", file,
+    EXPECT_EQ(Refusal(), fmt::format("the settings file {} is larger than the {} bytes that settings may take", file,
                                      Settings::LargestFile));
     EXPECT_LT(BytesRead() - before, Settings::LargestFile);
 }

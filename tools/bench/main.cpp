@@ -1,6 +1,6 @@
 // bench [CASE...]: measures the named cases, or all of them, with no display: the sprite cases, "game" (played through
 // the playtest's stage), "flood" (the promotion pages with many icons, the same way), "feeds" (the title with long
-// promotion feeds), "launch" and "install". Each figure is printed beside its limit.
+// promotion feeds), "launch" and "install". Each figure is printed beside its limit. --help lists the cases.
 
 #include "bench/Apart.h"
 #include "bench/Case.h"
@@ -17,7 +17,28 @@ namespace {
 constexpr int WarmUpSteps = 20;
 constexpr int MeasuredSteps = 300;
 /// What is measured by playing, starting and installing the game, after the sprites.
-constexpr std::string_view GameParts[] = {"game", "flood", "feeds", "launch", "install"};
+struct GamePart {
+    std::string_view name;
+    std::string_view description;
+};
+constexpr GamePart GameParts[] = {
+    {"game",
+     "every scene entered and played, its memory, three fingers against the floor's drawing, an hour of the monkey"},
+    {"flood", "the promotion feeds with 24 and 300 icons of the largest size, on a disk that takes 30 ms an fsync"},
+    {"feeds", "the title with feeds of 8, 5,000 and 20,000 games, and with hostile cross-promotion answers"},
+    {"launch", "the game's first frame, against a bare window's"},
+    {"install", "what cmake --install puts down, weighed"},
+};
+
+/// One line for each case, as they are measured when none is named.
+void PrintCases(std::span<const Case> sprites)
+{
+    fmt::print("bench [CASE...]: measures the named cases, or all of them, and prints each figure beside its limit.\n");
+    for (const Case& one : sprites)
+        fmt::print("  {:<9}{}\n", one.name, one.description);
+    for (const GamePart& one : GameParts)
+        fmt::print("  {:<9}{}\n", one.name, one.description);
+}
 
 /// Times the work again and again, and not what is done in between.
 Timing Measure(
@@ -94,9 +115,13 @@ int Main(std::span<char*> arguments)
 {
     const std::span<const Case> all = SpriteCases();
     std::vector<std::string_view> names(arguments.begin(), arguments.end());
+    if (std::ranges::count(names, "--help") || std::ranges::count(names, "-h")) {
+        PrintCases(all);
+        return 0;
+    }
     if (names.empty()) {
-        std::transform(all.begin(), all.end(), std::back_inserter(names), [](const Case& one) { return one.name; });
-        names.insert(names.end(), std::begin(GameParts), std::end(GameParts));
+        std::ranges::transform(all, std::back_inserter(names), &Case::name);
+        std::ranges::transform(GameParts, std::back_inserter(names), &GamePart::name);
     }
     const auto chosen = [&names](std::string_view name) { return std::ranges::count(names, name) > 0; };
 
@@ -104,7 +129,7 @@ int Main(std::span<char*> arguments)
     for (const std::string_view name : names)
         if (const auto found = std::ranges::find(all, name, &Case::name); found != all.end())
             cases.push_back(*found);
-        else if (!std::ranges::count(GameParts, name))
+        else if (!std::ranges::count(GameParts, name, &GamePart::name))
             throw StartupError(fmt::format("there is no case \"{}\"", name));
     // The game's drawing is held against the floor's, drawn in the same run.
     if (chosen("game") && !chosen("floor"))

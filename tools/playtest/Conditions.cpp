@@ -185,7 +185,7 @@ Verdict Near(Stage&, Words& words)
             fmt::format("it at {:.0f},{:.0f}", middle.x, Screen::Height() - middle.y)};
 }
 
-/// Counts the lines of that name in the analytics file, over every life of the game on this data folder.
+/// Counts the lines of that name in the analytics files, over every life of the game on this data folder.
 Verdict Logged(Stage&, Words& words)
 {
     const std::string event = words.Text();
@@ -194,10 +194,7 @@ Verdict Logged(Stage&, Words& words)
     const std::string& file = Settings::Get().analyticsFile;
     if (file.empty())
         throw Failure("expected an analyticsFile in the settings, found none");
-    std::istringstream lines(Files::Read(file).value_or(""));
-    int count = 0;
-    for (std::string line; std::getline(lines, line);)
-        count += Data::Parse(line)["name"].String() == event;
+    const int count = CountLogged(file, event);
     return {times < 0 ? count > 0 : count == times, fmt::format("it logged {} times", count)};
 }
 
@@ -227,6 +224,17 @@ const std::map<std::string, Verdict (*)(Stage&, Words&)> Conditions = {
 };
 // clang-format on
 
+}
+
+int CountLogged(const std::string& file, const std::string& event)
+{
+    int count = 0;
+    for (const std::string& part : {Files::OlderOf(file), file}) {
+        std::istringstream lines(Files::Read(part).value_or(""));
+        for (std::string line; std::getline(lines, line);)
+            count += Data::Parse(line)["name"].String() == event;
+    }
+    return count;
 }
 
 Verdict Judge(Stage& stage, Words words)

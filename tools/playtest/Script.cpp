@@ -26,7 +26,10 @@ void ReadInto(std::vector<Line>& lines, const std::string& file, int depth)
     Line line{file};
     while (std::getline(stream, line.text)) {
         ++line.number;
-        line.text = line.text.substr(0, line.text.find('#'));
+        // A comment is a line of its own, so that a word, such as a link, may hold a '#'.
+        if (const std::size_t first = line.text.find_first_not_of(" \t");
+            first != std::string::npos && line.text[first] == '#')
+            continue;
         Words words(line.text);
         if (words.Take("include"))
             ReadInto(lines, PathFrom(line, words.Text()), depth + 1);

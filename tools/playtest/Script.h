@@ -42,7 +42,8 @@ struct Line {
     std::string text;
 };
 
-/// The commands of a file, without its comments, and with those of the files that it includes in their place.
+/// The commands of a file, without its comments, and with those of the files that it includes in their place. A comment
+/// is a line whose first word begins with '#'.
 std::vector<Line> ReadScript(const std::string& file);
 
 /// A path that a line gives, which is relative to that line's file.

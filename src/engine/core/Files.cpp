@@ -546,7 +546,7 @@ std::optional<std::string> Append(const std::string& path, std::string_view byte
         return fmt::format("cannot write to {}: it is not a regular file", path);
     std::optional<std::string> olderKept;
     if (static_cast<std::uintmax_t>(status.st_size) + bytes.size() > largest && status.st_size > 0) {
-        const std::string older = path + ".1";
+        const std::string older = OlderOf(path);
         if (std::rename(path.c_str(), older.c_str()) == 0) {
             descriptor = open();
             if (!descriptor)
@@ -566,6 +566,11 @@ std::optional<std::string> Append(const std::string& path, std::string_view byte
         written += std::max<ssize_t>(count, 0);
     }
     return olderKept;
+}
+
+std::string OlderOf(const std::string& path)
+{
+    return path + ".1";
 }
 
 }

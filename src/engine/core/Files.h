@@ -72,5 +72,7 @@ void Settle();
 /// stays bounded. What went wrong, if anything. When what stands at the older name cannot be replaced, the file is
 /// begun again in its place, so that the bytes are still added within the bound, and that is what is said.
 std::optional<std::string> Append(const std::string& path, std::string_view bytes, std::size_t largest);
+/// The older file that Append keeps of that one.
+std::string OlderOf(const std::string& path);
 
 }
