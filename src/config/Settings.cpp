@@ -11,6 +11,20 @@
 namespace confetti {
 namespace {
 
+/// The most of a name from the file that a line says: no setting's name is near as long.
+constexpr std::size_t LongestNameSaid = 64;
+
+/// A name as a line says it: a long one by its start and its length, cut where a character begins.
+std::string AsSaid(std::string_view name)
+{
+    if (name.size() <= LongestNameSaid)
+        return std::string(name);
+    std::size_t cut = LongestNameSaid;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return fmt::format("{}… ({} bytes)", name.substr(0, cut), name.size());
+}
+
 const std::pair<const char*, std::string Settings::*> Texts[] = {
     {"applicationId", &Settings::applicationId},
     {"platform", &Settings::platform},
@@ -101,7 +115,7 @@ Settings Settings::Read(const std::string& file)
     for (const auto& [name, value] : data.Members())
         if (!Known(name) && ++unknown <= MostUnknownNamed)
             Log::Warning("the settings file {} has \"{}\", which is no setting of this game; it is left out", file,
-                         name);
+                         AsSaid(name));
     if (unknown > MostUnknownNamed)
         Log::Warning("the settings file {} has {} more members that are no settings of this game; they are left out",
                      file, unknown - MostUnknownNamed);

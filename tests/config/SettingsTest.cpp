@@ -108,6 +108,17 @@ TEST_F(SettingsFile, OneOfManyMembersThatTheGameDoesNotKnowIsReadAsFastAsItsByte
                                                    count - 3)));
 }
 
+TEST_F(SettingsFile, AnUnknownNameIsSaidByItsStartWhenItIsLong)
+{
+    const std::string name = "é" + std::string(200'000, 'x');
+    Read(fmt::format(R"({{"{}": "1", "short": "2"}})", name));
+    ASSERT_THAT(warnings, testing::SizeIs(2));
+    EXPECT_LT(warnings[0].size(), 300u);
+    EXPECT_THAT(warnings[0],
+                HasSubstr(fmt::format(R"name("é{}… (200002 bytes)", which is no setting)name", std::string(62, 'x'))));
+    EXPECT_THAT(warnings[1], HasSubstr(R"("short", which is no setting of this game)"));
+}
+
 TEST_F(SettingsFile, OneThatIsNoFileOrIsHugeIsRefusedUnread)
 {
     {
