@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/sdk/NativePlugins.h"
 #include "engine/ui/Button.h"
+#include "services/settings/Grownups.h"
 
 namespace confetti {
 namespace TamuUser {
@@ -49,8 +50,8 @@ void ShowProtocol()
 
 void ShowParentVerify(std::function<void()> callback)
 {
-    if (Client())
-        Client()->ShowParentVerify(std::move(callback));
+    // The game's own gate, the same as before every other way out.
+    Grownups::Then(std::move(callback));
 }
 
 bool IsLogined()

@@ -12,7 +12,7 @@ void DoInit();
 void ShowUC();
 void ShowPrivacy();
 void ShowProtocol();
-/// The callback runs only if a parent proves to be there.
+/// The callback runs only if a parent answers the game's own sum, which shows with or without the SDK.
 void ShowParentVerify(std::function<void()> callback);
 bool IsLogined();
 void ShowFirstParentSetting();

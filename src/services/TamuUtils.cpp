@@ -3,7 +3,7 @@
 #include "config/Settings.h"
 #include "engine/core/Engine.h"
 #include "engine/sdk/NativePlugins.h"
-#include "engine/system/Web.h"
+#include "services/settings/Grownups.h"
 
 namespace confetti::TamuUtils {
 namespace {
@@ -32,8 +32,7 @@ void OpenOwnStorePage(const char* query)
 
 void OpenInStore(const std::string& link)
 {
-    if (!link.empty())
-        Web::OpenLink(link);
+    Grownups::OpenLink(link);
 }
 
 void ShowLoading()
@@ -64,7 +63,7 @@ void ShowToast(const std::string& message, bool isLong)
 void GotoHuaweiMarket(const std::string& url)
 {
     if (Client())
-        Client()->GotoHuaweiMarket(url);
+        Grownups::Then([url] { Client()->GotoHuaweiMarket(url); });
 }
 
 void ShowRateAlert(std::function<void()> onClose)

@@ -23,7 +23,7 @@ inline constexpr AlertData newVersionZh{"新版本发布啦", "新功能，快�
 inline constexpr AlertData newVersionEn{"New Version Available", "A new version is available.Please update now.",
                                         "Update", "Later"};
 
-/// Opens an http, https or market link. An empty one does nothing.
+/// Opens an http, https or market link once a grown-up has answered the sum. An empty one does nothing.
 void OpenInStore(const std::string& link);
 
 void ShowLoading();

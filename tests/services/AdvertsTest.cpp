@@ -123,6 +123,7 @@ TEST_F(AdvertsTest, WhereConsentIsRequiredAdvertsWaitForAYesOnItsFormAtStartOrLa
         RequireConsent();
         Start();
         EXPECT_EQ(Adverts().loads, 0);
+        PassGate();
         Press(yesAtStart ? "ConsentForm/yes" : "ConsentForm/no");
         EXPECT_TRUE(UMPController::Instance().PrivacyOptionRequired());
         if (!yesAtStart) {
@@ -130,11 +131,35 @@ TEST_F(AdvertsTest, WhereConsentIsRequiredAdvertsWaitForAYesOnItsFormAtStartOrLa
             EXPECT_EQ(Adverts().initializations, 0);
             EXPECT_EQ(Adverts().loads, 0);
             UMPController::Instance().ShowPrivacyOptionsForm();
+            PassGate();
             Press("ConsentForm/yes");
         }
         EXPECT_GT(Adverts().initializations, 0);
         EXPECT_EQ(Adverts().loads, 1);
     }
+}
+
+TEST_F(AdvertsTest, WhereConsentIsRequiredOnlyAGrownUpReachesItsFormAndLeftUnansweredNoAdvertShows)
+{
+    Start();
+    EXPECT_FALSE(Shown("gate"));
+    EXPECT_GT(Adverts().initializations, 0);
+
+    SetUp();
+    RequireConsent();
+    Start();
+    EXPECT_TRUE(Shown("gate"));
+    EXPECT_FALSE(Shown("ConsentForm"));
+    Press("gate/btnBack");
+    for (int request = 0; request < 2; ++request) {
+        RequestInterstitial();
+        Wait(1);
+    }
+    EXPECT_FALSE(Shown("ConsentForm"));
+    EXPECT_FALSE(Shown("AdvertCard"));
+    EXPECT_EQ(finishes, 2);
+    EXPECT_EQ(Adverts().initializations, 0);
+    EXPECT_EQ(Adverts().loads, 0);
 }
 
 TEST_F(AdvertsTest, ARefusalKeepsBackEvenTheAdvertsLoadedBeforeItUntilTheConsentIsGivenAgain)
@@ -143,10 +168,12 @@ TEST_F(AdvertsTest, ARefusalKeepsBackEvenTheAdvertsLoadedBeforeItUntilTheConsent
     RequireConsent();
     AppOpen().seconds = 1;
     Start();
+    PassGate();
     Press("ConsentForm/yes");
     Wait(0.2f);
     ASSERT_EQ(Adverts().loads, 2);
     UMPController::Instance().ShowPrivacyOptionsForm();
+    PassGate();
     Press("ConsentForm/no");
 
     AdMobInterstitialAds::Instance().ShowAds([this] { ++finishes; });
@@ -163,6 +190,7 @@ TEST_F(AdvertsTest, ARefusalKeepsBackEvenTheAdvertsLoadedBeforeItUntilTheConsent
     // What a reward falls back on when there is no advert.
     Press("Alert/buttons/last");
     UMPController::Instance().ShowPrivacyOptionsForm();
+    PassGate();
     Press("ConsentForm/yes");
     RequestInterstitial();
     Wait(0.2f);
@@ -258,6 +286,7 @@ TEST_F(AdvertsTest, TheInHouseAdvertRewardsOnlyThoseWhoWatchItAll)
     Wait(6);
     EXPECT_FALSE(Shown(skip));
     Press(finished + "/downloadBtn");
+    PassGate();
     const bool first = Shown(finished)->Need<Text>("gameName")->text == Settings::Get().firstGameTitle;
     EXPECT_EQ(links, std::vector<std::string>{first ? "market://first" : "market://second"});
     Press(finished + "/closeBtn");

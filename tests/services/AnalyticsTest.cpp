@@ -102,6 +102,7 @@ TEST_F(AnalyticsTest, TheInHouseAdvertCountsItsShowingsTheGameWhoseStoreIsOpened
     const std::string finished = "InsideRewardAd/finished_panel";
     const bool first = Shown(finished)->Need<Text>("gameName")->text == Settings::Get().firstGameTitle;
     Press(finished + "/downloadBtn");
+    PassGate();
     Press(finished + "/closeBtn");
     const std::string title = first ? Settings::Get().firstGameChineseTitle : Settings::Get().secondGameChineseTitle;
     EXPECT_THAT(Lines(),

@@ -137,7 +137,7 @@ TEST_P(LongFeeds, FillThePagesNoMoreThanTheyCanShowInTheFeedsOrder)
     // The last item of the row keeps its place's name in the analytics.
     Press("recdetail/content/btnClose");
     row->GetInParents<ScrollRect>()->SetNormalizedPosition({1, 1});
-    TapAndSettle(row->Children().back());
+    TapWayOut(row->Children().back());
     EXPECT_THAT(links, ElementsAre(FirstLinks(CPStartPage::MostApps, games).back()));
     EXPECT_THAT(events, ElementsAre(fmt::format("外推荐{}位置的点击次数", CPStartPage::MostApps)));
 }

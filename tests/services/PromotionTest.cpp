@@ -448,12 +448,12 @@ TEST_F(Promotion, TheDetailPageShowsItsAppsAndLoadsTheFarOnesLate)
     EXPECT_EQ(IconOn(Shown("recdetail/content/newGameItem")), 1);
     EXPECT_EQ(IconOn(Shown("recdetail/content/featuredGameItem")), 2);
 
-    Press("recdetail/content/newGameItem");
-    Press("recdetail/content/featuredGameItem");
+    TapWayOut(Shown("recdetail/content/newGameItem"));
+    TapWayOut(Shown("recdetail/content/featuredGameItem"));
     list->GetInParents<ScrollRect>()->SetNormalizedPosition({1, 1});
     ASSERT_TRUE(StepUntil([list] { return IconOn(list->Children()[11]) == 11; }));
-    TapAndSettle(list->Children()[6]);
-    TapAndSettle(list->Children()[7]);
+    TapWayOut(list->Children()[6]);
+    TapWayOut(list->Children()[7]);
     EXPECT_THAT(links, ElementsAre("https://store/1", "https://store/2", "https://store/6", "https://store/7"));
     EXPECT_THAT(events, ElementsAre("更新位置的点击次数", "热门推荐的点击次数", "内推荐7位置的点击次数"));
 }
@@ -469,8 +469,8 @@ TEST_F(Promotion, TheStartPageOpensLinksAndTheDetailPageAgain)
     Press("recdetail/content/btnClose");
     ASSERT_FALSE(Shown("recdetail"));
 
-    TapAndSettle(OnTitle("promotion/btnFeatured"));
-    TapAndSettle(row->Children()[1]);
+    TapWayOut(OnTitle("promotion/btnFeatured"));
+    TapWayOut(row->Children()[1]);
     TapAndSettle(OnTitle("promotion/btnHot"));
     EXPECT_THAT(links, ElementsAre("https://store/0", "https://store/4"));
     EXPECT_THAT(events, ElementsAre("热门推荐按钮点击次数", "外推荐2位置的点击次数", "弹窗推荐按钮点击次数"));
@@ -511,8 +511,11 @@ TEST_F(Promotion, TheLoadingRowFillsWhenItsFeedComesAndItsDotsGoRound)
 
     server.Release();
     ASSERT_TRUE(StepUntil([page] { return IconOn(page->Need("first")) == 4 && IconOn(page->Need("second")) == 5; }));
-    for (const char* place : {"first", "second", "third"})
+    TapWayOut(page->Need("first"));
+    for (const char* place : {"second", "third"}) {
         TapAndSettle(page->Need(place));
+        EXPECT_FALSE(Shown("gate")) << place;
+    }
     EXPECT_THAT(links, ElementsAre("https://store/4"));
 }
 
@@ -554,7 +557,7 @@ TEST_F(Promotion, TheTitlesStripsGoOnWithoutABadgeThatFails)
     EXPECT_FALSE(strip->Need("item_1/target/moreapp")->ActiveSelf());
     EXPECT_EQ(strip->Need("item_1/target")->LocalAngles().z, -8);
 
-    TapAndSettle(strip->Need("item_1/target"));
+    TapWayOut(strip->Need("item_1/target"));
     EXPECT_THAT(links, ElementsAre("https://store/1"));
 }
 
@@ -574,7 +577,7 @@ TEST_F(Promotion, TheChristmasStripHasEveryAppAndFixedSlotsAsManyAsFit)
     ServeMoreApps(4);
     Node* slots = OpenOverlay("ui/promotion/slots")->Need("phone");
     ASSERT_TRUE(StepUntil([slots] { return IconsIn(slots, "target") == std::vector{0, 1, 2, 3, -1, -1}; }));
-    TapAndSettle(slots->Children()[3]);
+    TapWayOut(slots->Children()[3]);
     EXPECT_THAT(links, ElementsAre("https://store/3"));
 }
 

@@ -65,6 +65,13 @@ protected:
         Step();
     }
 
+    /// Taps a way out of the game, and answers the sum that then stands in front of it.
+    void TapWayOut(const Node* node)
+    {
+        TapAndSettle(node);
+        PassGate();
+    }
+
     LoopbackServer server;
     std::vector<std::string> events;
 };

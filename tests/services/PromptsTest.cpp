@@ -17,12 +17,17 @@ TEST_F(PromptsTest, OnlyAYesOpensTheStore)
     RunToTitle();
     int rated = 0;
     GetNewVersion reminder;
-    for (const char* button : {"Alert/buttons/other", "Alert/buttons/last"}) {
+    for (const bool yes : {false, true}) {
+        const std::string button = yes ? "Alert/buttons/last" : "Alert/buttons/other";
         EXPECT_TRUE(links.empty());
         TamuUtils::ShowRateAlert([&] { ++rated; });
         Press(button);
+        if (yes)
+            PassGate();
         reminder.RemindUpdate();
         Press(button);
+        if (yes)
+            PassGate();
     }
     EXPECT_EQ(rated, 1);
     EXPECT_EQ(links, (std::vector<std::string>{"market://details?id=org.example.confetti&showAllReviews=true",
@@ -37,12 +42,18 @@ TEST_F(PromptsTest, OnlyTheRightAnswerVerifiesAParent)
 {
     RunToTitle();
     int verified = 0;
-    for (const char* button : {"Alert/buttons/last", "Alert/buttons/other"}) {
+    for (const bool right : {false, true}) {
         EXPECT_EQ(verified, 0);
         TamuUser::ShowParentVerify([&] { ++verified; });
-        Press(button);
+        Step();
+        ASSERT_TRUE(GateOption(right));
+        Tap(GateOption(right));
+        Step(3);
+        if (!right)
+            Press("gate/btnBack");
     }
     EXPECT_EQ(verified, 1);
+    EXPECT_FALSE(Shown("gate"));
 }
 
 TEST_F(PromptsTest, AReviewStopsAtItsFirstError)

@@ -20,7 +20,7 @@ protected:
     static bool MenuIsOpen() { return OnTitle("settings/menu")->ActiveSelf(); }
     void TapGear() { TapAndSettle(OnTitle("settings/btnSetting")); }
 
-    /// The gate's button that is right, or one that is wrong.
+    /// The gate's button that is right, or one that is wrong, on a gate whose sum and options are as they should be.
     static Node* Option(bool right)
     {
         int first = 0, second = 0;
@@ -29,14 +29,9 @@ protected:
         EXPECT_TRUE(first >= 10 && second >= 11 && first + second >= 40 && first + second <= 79)
             << first << " + " << second;
         std::set<int> numbers;
-        Node* found = nullptr;
-        for (Node* option : Shown("gate/content/options")->Children()) {
-            const int number = std::stoi(option->GetInChildren<Text>()->text);
-            EXPECT_TRUE(numbers.insert(number).second);
-            if ((number == first + second) == right)
-                found = option;
-        }
-        return found;
+        for (Node* option : Shown("gate/content/options")->Children())
+            EXPECT_TRUE(numbers.insert(std::stoi(option->GetInChildren<Text>()->text)).second);
+        return GateOption(right);
     }
 };
 
@@ -78,10 +73,14 @@ TEST_F(SettingsPages, EntriesShowOnlyWhenTheyLeadSomewhere)
     UMPController::Instance().Start("");
     Step(5);
     TapGear();
-    TapAndSettle(OnTitle("settings/menu/btnPrivacy"));
-    TapAndSettle(OnTitle("settings/menu/btnOption"));
+    TapWayOut(OnTitle("settings/menu/btnPrivacy"));
+    // A press on the gate is one outside the menu.
+    TapGear();
+    TapWayOut(OnTitle("settings/menu/btnOption"));
+    EXPECT_TRUE(Shown("ConsentForm"));
     EXPECT_THAT(links, ElementsAre("https://example.org/privacy#app=Confetti"));
-    EXPECT_THAT(events, ElementsAre("设置按钮的点击次数", "隐私政策按钮的点击次数", "隐私选项按钮的点击次数"));
+    EXPECT_THAT(events, ElementsAre("设置按钮的点击次数", "隐私政策按钮的点击次数", "设置按钮的点击次数",
+                                    "隐私选项按钮的点击次数"));
 }
 
 TEST_F(SettingsPages, ThePageForParentsIsMadeOnce)
@@ -90,13 +89,34 @@ TEST_F(SettingsPages, ThePageForParentsIsMadeOnce)
     RunToTitle();
     for (int visit = 0; visit < 2; ++visit) {
         TapGear();
-        TapAndSettle(OnTitle("settings/menu/btnContact"));
+        TapWayOut(OnTitle("settings/menu/btnContact"));
         ASSERT_TRUE(Shown("forParents"));
-        EXPECT_EQ(Shown("forParents")->Parent()->Children().size(), 1u);
+        const std::vector<Node*>& pages = Shown("forParents")->Parent()->Children();
+        EXPECT_EQ(
+            std::count_if(pages.begin(), pages.end(), [](const Node* page) { return page->name == "forParents"; }), 1);
         EXPECT_EQ(Shown("forParents/content/contact/text")->Get<Text>()->text, "hello@example.org");
         Press("forParents/btnHome");
         EXPECT_FALSE(Shown("forParents"));
     }
+}
+
+TEST_F(SettingsPages, AWayOutTappedAgainAndAgainOpensOnceAndOnlyAfterTheRightAnswer)
+{
+    EditSettings().privacyPolicyPage = "https://example.org/privacy";
+    RunToTitle();
+    TapGear();
+    const Vec2 entry = OnTitle("settings/menu/btnPrivacy")->Need<RectTransform>()->ScreenRect().Center();
+    for (int tap = 0; tap < 3; ++tap)
+        Tap(entry);
+    Step();
+    ASSERT_TRUE(GateOption(false));
+    Tap(GateOption(false));
+    Wait(2);
+    EXPECT_THAT(links, testing::IsEmpty());
+    PassGate();
+    Wait(1);
+    EXPECT_THAT(links, ElementsAre("https://example.org/privacy#app=Confetti"));
+    EXPECT_FALSE(Shown("gate"));
 }
 
 TEST_F(SettingsPages, TheMenuUnfoldsEachWayWithItsEntriesUpright)
@@ -124,6 +144,9 @@ TEST_F(SettingsPages, TheGateAsksAgainAfterAWrongAnswer)
         show();
         ASSERT_TRUE(Option(true));
     }
+    // Each showing took the place of the one before, which was left.
+    EXPECT_EQ(answers, std::vector<bool>(199, false));
+    answers.clear();
 
     const Text* chosen = Shown("gate/content/answer/box/text")->Get<Text>();
     TapAndSettle(Option(false));
@@ -156,6 +179,7 @@ TEST_F(SettingsPages, ThePrivacyNoticeComesUntilItIsAccepted)
     };
     start();
     Press("privacy/popup/content/btnPrivacy");
+    PassGate();
     EXPECT_THAT(links, ElementsAre("https://example.org/app"));
     Press("privacy/popup/content/en/btnDicline");
     EXPECT_TRUE(engine.IsQuitting());
@@ -178,7 +202,7 @@ TEST_F(SettingsPages, TheSmallWidgetsActWhenTheyStart)
     item->Add<LinkButton>()->link = "https://example.org";
     item->Need("icon")->Add<ExLocale>()->enSp = Sprite::White();
     item->Need("frame")->Add<ZhOnly>();
-    TapAndSettle(item);
+    TapWayOut(item);
 
     EXPECT_THAT(links, ElementsAre("https://example.org"));
     EXPECT_EQ(item->Need<RectTransform>("icon")->Size(), Sprite::White()->size);

@@ -3,6 +3,7 @@
 #include "config/Settings.h"
 #include "engine/core/World.h"
 #include "engine/system/Web.h"
+#include "engine/ui/Graphic.h"
 #include "platform/standins/StandIns.h"
 #include "support/GameTest.h"
 
@@ -40,6 +41,29 @@ protected:
         Step();
         ASSERT_TRUE(Shown(path)) << path;
         Tap(Shown(path));
+        Step(3);
+    }
+
+    /// The option of the grown-ups' sum that answers it, or one that does not, found as a grown-up finds it.
+    static Node* GateOption(bool right)
+    {
+        int first = 0, second = 0;
+        const Node* question = Shown("gate/content/question");
+        if (!question || std::sscanf(question->Get<Text>()->text.c_str(), "%d + %d = ", &first, &second) != 2)
+            return nullptr;
+        for (Node* option : Shown("gate/content/options")->Children())
+            if ((std::stoi(option->GetInChildren<Text>()->text) == first + second) == right)
+                return option;
+        return nullptr;
+    }
+
+    /// Does the sum that stands in front of what was tapped.
+    void PassGate()
+    {
+        Step();
+        Node* right = GateOption(true);
+        ASSERT_TRUE(right) << "no sum shows";
+        Tap(right);
         Step(3);
     }
 

@@ -8,6 +8,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Extensions.h"
 #include "holders/TamuHolderAreaDropper.h"
@@ -37,13 +38,34 @@ Node* FindNamed(const std::string& name)
     return found;
 }
 
+/// The option of the grown-ups' sum that holds its answer, or one that does not, as a person finds it: by reading the
+/// sum beside the options and the numbers on them.
+Node* SumOption(Node* options, bool right)
+{
+    const Node* question = options->Parent() ? FindHelper::FindChild(options->Parent(), "question") : nullptr;
+    const Text* sum = question ? question->Get<Text>() : nullptr;
+    int first = 0, second = 0;
+    if (!sum || std::sscanf(sum->text.c_str(), "%d + %d", &first, &second) != 2)
+        throw Failure("expected a sum beside {}, found none", options->Path());
+    for (Node* option : options->Children())
+        if (const Text* number = option->GetInChildren<Text>();
+            number && (number->text == std::to_string(first + second)) == right)
+            return option;
+    return nullptr;
+}
+
 /// Like Node::Find, but a step such as "[2]" is the child at that place, and "item[2]" the third of that name. A name
-/// that no child has is looked for further down.
+/// that no child has is looked for further down. Below the gate's options, "right" and "wrong" are the option that
+/// answers its sum and one that does not.
 Node* FindBelow(Node* node, std::string_view path)
 {
     while (node && !path.empty()) {
         const std::string step(path.substr(0, path.find('/')));
         path.remove_prefix(std::min(path.size(), step.size() + 1));
+        if (node->name == "options" && (step == "right" || step == "wrong")) {
+            node = SumOption(node, step == "right");
+            continue;
+        }
         const std::size_t bracket = step.find('[');
         const std::string name = step.substr(0, bracket);
         int skip = bracket == step.npos ? 0 : std::atoi(step.c_str() + bracket + 1);

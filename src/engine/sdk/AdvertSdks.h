@@ -52,6 +52,8 @@ public:
 
     virtual ~IConsentSdk() = default;
     virtual void Update(const Request& request, Answer answer) = 0;
+    /// The last update found that the form must be answered before adverts that need consent.
+    virtual bool IsFormDue() const = 0;
     virtual void ShowFormIfRequired(Answer answer) = 0;
     virtual void ShowPrivacyOptionsForm(Answer answer) = 0;
     virtual PrivacyOptions PrivacyOptionsStatus() const = 0;

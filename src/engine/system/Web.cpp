@@ -47,11 +47,16 @@ bool AnyUnderWay()
     return !sent->requests.empty();
 }
 
-bool OpenLink(const std::string& url)
+bool IsOpenable(const std::string& url)
 {
     const bool known = url.starts_with("http://") || url.starts_with("https://") || url.starts_with("market:");
     const bool plain = std::none_of(url.begin(), url.end(), [](unsigned char c) { return c < ' ' || c == 0x7f; });
-    if (!known || !plain) {
+    return known && plain;
+}
+
+bool OpenLink(const std::string& url)
+{
+    if (!IsOpenable(url)) {
         Log::Warning("the link \"{}\" is not opened", url);
         return false;
     }

@@ -49,6 +49,8 @@ bool AnyUnderWay();
 
 /// Opens http, https and market links and nothing else, since addresses also come from feeds.
 bool OpenLink(const std::string& url);
+/// Whether OpenLink would try it.
+bool IsOpenable(const std::string& url);
 
 }
 }

@@ -94,7 +94,7 @@ void StandInConsent::Update(const Request&, Answer answer)
 
 void StandInConsent::ShowFormIfRequired(Answer answer)
 {
-    if (formError.empty() && known && formDue)
+    if (formError.empty() && IsFormDue())
         return ShowForm(std::move(answer));
     Post(std::bind(std::move(answer), formError));
 }

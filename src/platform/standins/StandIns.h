@@ -34,6 +34,7 @@ public:
     }
 
     void Update(const Request& request, Answer answer) override;
+    bool IsFormDue() const override { return known && formDue; }
     void ShowFormIfRequired(Answer answer) override;
     void ShowPrivacyOptionsForm(Answer answer) override;
     PrivacyOptions PrivacyOptionsStatus() const override { return known ? privacyOptions : PrivacyOptions::Unknown; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdk/AdvertSdks.h"
+#include "services/settings/Grownups.h"
 
 namespace confetti {
 namespace {
@@ -37,7 +38,12 @@ void UMPController::OnConsentInfoUpdated(const std::string& error)
     if (Failed(error))
         return;
     Log::Debug("ConsentInfoUpdated!");
-    Sdk()->ShowFormIfRequired(std::bind_front(&UMPController::OnFormDismissed, this));
+    const auto showForm = [this] { Sdk()->ShowFormIfRequired(std::bind_front(&UMPController::OnFormDismissed, this)); };
+    // The form is for a grown-up to answer. Left, it stays unanswered for this run, and so do the adverts that need it.
+    if (Sdk()->IsFormDue())
+        Grownups::Then(showForm);
+    else
+        showForm();
 }
 
 void UMPController::OnFormDismissed(const std::string& error)
@@ -53,7 +59,10 @@ void UMPController::OnFormDismissed(const std::string& error)
 void UMPController::ShowPrivacyOptionsForm()
 {
     if (Sdk())
-        Sdk()->ShowPrivacyOptionsForm(Failed);
+        Grownups::Then([] {
+            if (Sdk())
+                Sdk()->ShowPrivacyOptionsForm(Failed);
+        });
 }
 
 void UMPController::Reset()

@@ -11,8 +11,10 @@ namespace confetti {
 /// The consent to adverts. Without a consent SDK there is none, and so there are no adverts.
 class UMPController final : public Singleton<UMPController> {
 public:
-    /// Brings the consent up to date, with the SDK's form if one is due. An error ends it for this run.
+    /// Brings the consent up to date, with the SDK's form behind the grown-ups' sum if one is due. An error ends it for
+    /// this run.
     void Start(const std::string& deviceId);
+    /// Behind the grown-ups' sum.
     void ShowPrivacyOptionsForm();
     /// Forgets the stored consent.
     void Reset();

@@ -6,6 +6,7 @@
 #include "services/promotion/CPNSData.h"
 #include "services/promotion/Pages.h"
 #include "services/settings/ForParents.h"
+#include "services/settings/Grownups.h"
 #include "services/settings/ParentVerify.h"
 
 namespace confetti {
@@ -89,7 +90,7 @@ void CPManager::ShowRecDetail()
 
 void CPManager::ShowParent()
 {
-    Pages::Raise<ForParents>(forParents).Show();
+    Grownups::Then([this] { Pages::Raise<ForParents>(forParents).Show(); });
 }
 
 void CPManager::ShowParentVerify(std::function<void(bool)> onChecked)

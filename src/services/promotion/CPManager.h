@@ -45,6 +45,7 @@ public:
     IconItem& AppendIcon(const std::string& url);
 
     void ShowRecDetail();
+    /// Behind the grown-ups' sum.
     void ShowParent();
     /// The answer is true when the sum was solved, and false when the gate was left.
     void ShowParentVerify(std::function<void(bool)> onChecked);

@@ -2,9 +2,9 @@
 
 #include "config/Settings.h"
 #include "engine/core/Screen.h"
-#include "engine/system/Web.h"
 #include "engine/ui/Graphic.h"
 #include "services/promotion/Pages.h"
+#include "services/settings/Grownups.h"
 
 #include <fmt/core.h>
 
@@ -49,7 +49,7 @@ void ShowAppIcon(Node* target, SpritePtr icon, SpritePtr badge, std::string link
     target->Need<Image>("icon")->SetSprite(std::move(icon));
     target->Need("moreapp")->SetActive(badge != nullptr);
     target->Need<Image>("moreapp")->SetSprite(std::move(badge));
-    Pages::OnTap(target, target, [link = std::move(link)] { Web::OpenLink(link); });
+    Pages::OnTap(target, target, [link = std::move(link)] { Grownups::OpenLink(link); });
     target->SetActive(true);
 }
 

@@ -1,9 +1,9 @@
 #include "services/settings/PageWidgets.h"
 
-#include "engine/system/Web.h"
 #include "engine/ui/Graphic.h"
 #include "services/promotion/CPNSData.h"
 #include "services/promotion/Pages.h"
+#include "services/settings/Grownups.h"
 
 namespace confetti {
 
@@ -36,7 +36,7 @@ void LinkButton::Load(const Data& data)
 
 void LinkButton::Start()
 {
-    Pages::OnTap(GetNode(), this, [this] { Web::OpenLink(link); });
+    Pages::OnTap(GetNode(), this, [this] { Grownups::OpenLink(link); });
 }
 
 }

@@ -44,10 +44,17 @@ void ParentVerify::Awake()
 
 void ParentVerify::Show(std::function<void(bool)> answer)
 {
-    onChecked = std::move(answer);
+    if (const auto replaced = std::exchange(onChecked, std::move(answer)))
+        replaced(false);
     refusal.Stop();
     GetNode()->SetActive(true);
     MakeQuestion();
+}
+
+void ParentVerify::Update()
+{
+    // A page that opens while the gate waits, such as the promotion that slides over the title, goes behind it.
+    GetNode()->SetAsLastSibling();
 }
 
 void ParentVerify::MakeQuestion()

@@ -12,9 +12,11 @@ class ParentVerify final : public Component {
 public:
     static constexpr const char* Layout = "ui/settings/gate";
 
-    /// The answer is true when the sum was solved, and false when the gate was left.
+    /// The answer is true when the sum was solved, and false when the gate was left. A request made while another
+    /// waits takes its place, and the one it replaces is answered false.
     void Show(std::function<void(bool)> answer);
     void Awake() override;
+    void Update() override;
 
 private:
     void MakeQuestion();

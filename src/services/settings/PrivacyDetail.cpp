@@ -4,8 +4,8 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Engine.h"
 #include "engine/system/Preferences.h"
-#include "engine/system/Web.h"
 #include "services/promotion/Pages.h"
+#include "services/settings/Grownups.h"
 
 namespace confetti {
 namespace {
@@ -23,7 +23,7 @@ void PrivacyDetail::Awake()
     }
     Node* btnPrivacy = content->Need("btnPrivacy");
     btnPrivacy->SetActive(!Settings::Get().privacyPage.empty());
-    Pages::OnTap(btnPrivacy, this, [] { Web::OpenLink(Settings::Get().privacyPage); });
+    Pages::OnTap(btnPrivacy, this, [] { Grownups::OpenLink(Settings::Get().privacyPage); });
 }
 
 void PrivacyDetail::Show()

@@ -3,12 +3,12 @@
 #include "config/Settings.h"
 #include "engine/core/Data.h"
 #include "engine/input/Fingers.h"
-#include "engine/system/Web.h"
 #include "engine/ui/EventSystem.h"
 #include "services/adverts/UMPController.h"
 #include "services/promotion/Feeds.h"
 #include "services/promotion/Pages.h"
 #include "services/settings/ForParents.h"
+#include "services/settings/Grownups.h"
 
 namespace confetti {
 namespace {
@@ -27,7 +27,7 @@ void OpenPrivacyPolicy()
 {
     Pages::Report("隐私政策按钮的点击次数");
     const std::string& page = Settings::Get().privacyPolicyPage;
-    Web::OpenLink(page + (page.ends_with(AppFragment) ? "" : AppFragment) + Feeds::PercentEncode(ProductName));
+    Grownups::OpenLink(page + (page.ends_with(AppFragment) ? "" : AppFragment) + Feeds::PercentEncode(ProductName));
 }
 
 void OpenPrivacyOptions()
@@ -83,7 +83,7 @@ void SettingUI::OnGear()
 void SettingUI::OnContact()
 {
     Pages::Report("联系我们按钮的点击次数");
-    Pages::Raise<ForParents>(contactView).Show();
+    Grownups::Then([this] { Pages::Raise<ForParents>(contactView).Show(); });
 }
 
 void SettingUI::OnPress(int finger, Vec2 position)
