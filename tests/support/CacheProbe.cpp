@@ -12,6 +12,15 @@ void CacheProbe::SettleIconFiles()
         writer->thread.Run([] {}).wait();
 }
 
+Job<void> CacheProbe::HoldIconFiles()
+{
+    return Engine::System<IconFiles::Writer>().thread.Run([](std::stop_token free) {
+        std::mutex mutex;
+        std::unique_lock lock(mutex);
+        std::condition_variable_any().wait(lock, free, [] { return false; });
+    });
+}
+
 std::size_t CacheProbe::HeldBytes()
 {
     std::size_t bytes = 0;

@@ -64,7 +64,8 @@ public:
     double Milliseconds(Phase phase) const { return phaseMs[static_cast<std::size_t>(phase)]; }
     int Frame() const { return frame; }
 
-    /// Queues a platform's answer for the next Answers phase. Any thread may call it.
+    /// Queues a platform's answer for the next Answers phase. Any thread may call it; from another thread than the
+    /// game's, the answer carries plain data, since it is made there.
     void Post(std::function<void()> answer);
 
     /// Expires the object now and frees it at the end of the step.

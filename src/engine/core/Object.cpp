@@ -8,8 +8,25 @@ namespace confetti {
 
 void Life::Release()
 {
+    StaysHome();
     if (--holders == 0)
         delete this;
+}
+
+const void* Life::ThisThread()
+{
+    static thread_local const char here = 0;
+    return &here;
+}
+
+void Life::StaysHome() const noexcept
+{
+#ifndef NDEBUG
+    if (home != ThisThread()) {
+        Log::Error("a handle was copied or let go on a thread other than its object's");
+        std::abort();
+    }
+#endif
 }
 
 Object::Object() : life(new Life) {}

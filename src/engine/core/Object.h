@@ -6,13 +6,29 @@
 
 namespace confetti {
 
-/// What an object shares with the handles to it. It outlives the object for as long as one remains.
+/// What an object shares with the handles to it. It outlives the object for as long as one remains. The count is kept
+/// without a lock, so the handles to an object are copied and let go only on the thread that made it, the game's:
+/// work for another thread carries plain data. Where asserts are, breaking that ends the game at once.
 struct Life {
     enum class State : char { Alive, Expired, Freed };
     int holders = 1;
     State state = State::Alive;
+#ifndef NDEBUG
+    const void* home = ThisThread();
+#endif
 
+    void Hold()
+    {
+        StaysHome();
+        ++holders;
+    }
     void Release();
+
+private:
+    /// Tells one thread from another, cheaply.
+    static const void* ThisThread();
+    /// Ends the game on any other thread than the object's.
+    void StaysHome() const noexcept;
 };
 
 /// Anything that can be pointed to by a Ref, and can own listeners, routines and tweens.
@@ -81,7 +97,7 @@ private:
     void Hold()
     {
         if (life)
-            ++life->holders;
+            life->Hold();
     }
 
     T* object = nullptr;

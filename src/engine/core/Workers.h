@@ -36,7 +36,8 @@ private:
 /// A few threads for work that would hold up a step, started as the work comes. Letting them go finishes what has
 /// begun and drops the rest, whose futures then hold a broken promise; the threads have ended when it returns. Work
 /// that takes a stop token hears it both when its job is let go and when the workers are, and is meant to end soon
-/// after.
+/// after. Work that has begun, and a result that nobody waits for any more, are let go on the worker's thread, so they
+/// carry plain data: the handles to the game's objects stay on the game's thread.
 class Workers {
 public:
     explicit Workers(int most) : most(most) {}

@@ -45,9 +45,10 @@ constexpr std::size_t LongestText = 2048;
 
 /// Asks for a feed. `read` gets the answer, read as JSON, on the feeds' own thread, where the whole of it is walked
 /// and let go, so it keeps only what the pages take and touches nothing of the game's; what it returns is done on
-/// the game's thread a step or so later. The answer is null when it is no JSON at all. Nothing is called when the
-/// request fails, when the answer is larger than LargestAnswer or holds a text longer than LongestText, or when the
-/// owner is gone. Without a host nothing is asked.
+/// the game's thread a step or so later. `read`, and what it returns when its owner is gone first, are let go on the
+/// feeds' thread, so neither holds a handle to the game's objects. The answer is null when it is no JSON at all.
+/// Nothing is called when the request fails, when the answer is larger than LargestAnswer or holds a text longer than
+/// LongestText, or when the owner is gone. Without a host nothing is asked.
 void Request(const Object* owner, const std::string& host, const std::string& pathAndQuery,
              std::function<Taken(const Data& answer, Warnings& warnings)> read);
 

@@ -12,18 +12,27 @@ namespace confetti {
 
 void IconFiles::Later(std::function<std::optional<std::string>()> work, std::function<void(bool)> done)
 {
-    Engine::System<Writer>().thread.Run([&engine = Engine::Get(), work = std::move(work), done = std::move(done)] {
-        engine.Post([failure = work(), done = std::move(done)] {
-            Writer& writer = Engine::System<Writer>();
-            if (failure && !std::exchange(writer.failing, true))
-                Log::Warning("{}; the icon cache says nothing more of what fails until something succeeds again",
-                             *failure);
-            else if (!failure)
-                writer.failing = false;
-            if (done)
-                done(!failure);
-        });
+    Writer& writer = Engine::System<Writer>();
+    const std::uint64_t number = ++writer.asked;
+    if (done)
+        writer.waiting.emplace(number, std::move(done));
+    writer.thread.Run([&engine = Engine::Get(), work = std::move(work), number] {
+        engine.Post([failure = work(), number] { Engine::System<Writer>().Answer(number, failure); });
     });
+}
+
+void IconFiles::Writer::Answer(std::uint64_t number, const std::optional<std::string>& failure)
+{
+    if (failure && !std::exchange(failing, true))
+        Log::Warning("{}; the icon cache says nothing more of what fails until something succeeds again", *failure);
+    else if (!failure)
+        failing = false;
+    const auto found = waiting.find(number);
+    if (found == waiting.end())
+        return;
+    const std::function<void(bool)> done = std::move(found->second);
+    waiting.erase(found);
+    done(!failure);
 }
 
 void IconFiles::Write(const std::string& path, std::shared_ptr<const std::string> bytes,

@@ -2,7 +2,9 @@
 
 #include "engine/core/Workers.h"
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,12 +41,21 @@ private:
     /// One thread, so that what is asked is done in turn and the last thing done means that all are. Letting it go
     /// finishes the one file under way and drops the rest.
     struct Writer {
+        /// On the game's thread, in the step after the work numbered so was done.
+        void Answer(std::uint64_t number, const std::optional<std::string>& failure);
+
         /// The last thing done failed, and was said.
         bool failing = false;
+        std::uint64_t asked = 0;
+        /// What waits for the work of each number. It stays on the game's thread, where whatever the callbacks hold
+        /// of the game's objects is held and let go, so that the thread sees only the work's own plain data.
+        std::map<std::uint64_t, std::function<void(bool)>> waiting;
+        /// Last, so that it has ended before the callbacks go.
         Workers thread{1};
     };
 
-    /// Does the work in its turn, and tells `done` in a later step whether it succeeded.
+    /// Does the work in its turn, and tells `done` in a later step whether it succeeded. The work is run and let go on
+    /// the writer's thread, so it carries only plain data, and nothing of the game's objects.
     static void Later(std::function<std::optional<std::string>()> work, std::function<void(bool)> done = {});
 };
 

@@ -136,6 +136,18 @@ TEST_F(Core, ASignalCallsThoseWhoWereListeningAndStillLive)
     EXPECT_EQ(calls, "12+");
 }
 
+TEST(Handles, AreCopiedAndLetGoOnlyOnTheThreadOfTheirObject)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Object object;
+    Ref<Object> held(&object);
+    // Moved there and back, a handle counts nothing on the way.
+    std::thread([&held] { held = Ref<Object>(std::move(held)); }).join();
+    EXPECT_EQ(held.Get(), &object);
+    EXPECT_DEATH(std::thread([&held] { const Ref<Object> copy = held; }).join(), "on a thread other than its object's");
+    EXPECT_DEATH(std::thread([&held] { held = nullptr; }).join(), "on a thread other than its object's");
+}
+
 Routine Note(std::vector<int>& frames)
 {
     frames.push_back(Time::Frame());
