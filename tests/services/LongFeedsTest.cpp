@@ -227,7 +227,10 @@ TEST_P(HugeAnswers, CostTheGamesThreadNothingAndHoldNoMoreThanAFeedsSizeAllows)
         EXPECT_THAT(config.config.startPageList, SizeIs(CPStartPage::MostApps));
     } else {
         EXPECT_FALSE(config.IsReady());
-        EXPECT_LT(huge.peakMb, ordinary.peakMb + MemoryRoomMb);
+        // What is resident under a sanitizer holds its shadow of every byte touched, as ThreadSanitizer's does.
+        if (!Sanitized) {
+            EXPECT_LT(huge.peakMb, ordinary.peakMb + MemoryRoomMb);
+        }
     }
 }
 
