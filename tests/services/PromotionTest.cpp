@@ -205,6 +205,11 @@ TEST_F(Promotion, ThreeIconsDownloadAtOnceAndTheNextStartHasThemAll)
     ASSERT_TRUE(StepUntil(allHere));
     Settle();
     EXPECT_THAT(Asked("/icons/"), SizeIs(8));
+    // The next start has an icon only once the index on the disk names it, which follows its file by a step or more.
+    ASSERT_TRUE(StepUntil([this] {
+        CacheProbe::SettleIconFiles();
+        return std::ranges::count(ReadSave("promos/data.dat").value_or(""), '\x28') == 8;
+    }));
 
     SetUp();
     start();
