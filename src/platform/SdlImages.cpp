@@ -47,11 +47,22 @@ std::size_t AppendToString(SDL_RWops* stream, const void* bytes, std::size_t siz
     return count;
 }
 
+/// The library keeps one record of each pixel format for all its surfaces of that format, on every thread, made and
+/// counted under a lock of its own that the thread checker cannot see. A read of it in the game's code looks like a
+/// race with the thread that made it, let off only while the checker still knows where the library made it. So it
+/// is never read here: a surface is RGBA when its record is the library's RGBA one, held for the whole run so that it
+/// stays the only one.
+const SDL_PixelFormat* Rgba()
+{
+    static const SDL_PixelFormat* const held = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+    return held;
+}
+
 }
 
 std::optional<Pixels> PixelsOf(Surface surface)
 {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    if (surface && surface->format != Rgba())
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         return {};

@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 #include "engine/render/OutsidePicture.h"
 #include "platform/ImageFiles.h"
+#include "platform/SdlImages.h"
 #include "support/CostlyPictures.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -12,8 +13,10 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace confetti {
 namespace {
@@ -120,6 +123,48 @@ TEST(Decoding, AnAbandonedDecodeGivesUpBeforeItsNextScanOrRow)
         EXPECT_EQ(decoded.refusal, "nobody waits for it any more");
         EXPECT_TRUE(decoder->DecodeWithin(file, IconSide, {}).pixels);
     }
+}
+
+TEST(Decoding, PicturesOnTwoThreadsAtOnceShareOnlyWhatTheLibraryGuards)
+{
+    // The library keeps one record of each pixel format for all its pictures of that format, made by the first thread
+    // to need it and guarded by a lock of its own, which the thread checker cannot see. The checker lets the library's
+    // side off only while it still knows where the library made that record, which a long run forgets; so this runs
+    // in a process of its own that lets nothing off, where any read of it from the decoder's code is a race.
+    const auto decode = [] {
+        const auto decoder = MakeImageDecoder();
+        const std::string file = CostlyPictures::Png{.kind = 6, .sample = {10, 20, 30, 40}}.File();
+        // Only relaxed, so that nothing orders the two threads but what the library does.
+        std::atomic<int> stage = 0;
+        const auto waitFor = [&stage](int wanted) {
+            for (const auto giveUp = std::chrono::steady_clock::now() + Patience;
+                 stage.load(std::memory_order_relaxed) != wanted && std::chrono::steady_clock::now() < giveUp;)
+                std::this_thread::yield();
+        };
+        // Another thread holds a picture of its own in the format that the file decodes to, as the game's do.
+        std::thread other([&] {
+            Pixels pixels{1, 1};
+            const Surface held = SurfaceOf(pixels);
+            stage.store(1, std::memory_order_relaxed);
+            waitFor(2);
+        });
+        waitFor(1);
+        const std::optional<Pixels> decoded = decoder->Decode(file);
+        stage.store(2, std::memory_order_relaxed);
+        other.join();
+        const bool right = decoded && decoded->rgba == std::vector<std::uint8_t>{10, 20, 30, 40};
+        std::exit(right ? 0 : 1);
+    };
+    const char* const checks = std::getenv("TSAN_OPTIONS");
+    const std::string kept = checks ? checks : "";
+    // The same checks, without the file of what they let off.
+    setenv("TSAN_OPTIONS", "exitcode=66", 1);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(decode(), testing::ExitedWithCode(0), "");
+    if (checks)
+        setenv("TSAN_OPTIONS", kept.c_str(), 1);
+    else
+        unsetenv("TSAN_OPTIONS");
 }
 
 /// What the decoder below has done, which outlives it.
