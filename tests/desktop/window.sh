@@ -17,8 +17,16 @@ game=$!
 # A machine busy with other builds and sanitized games may take minutes where an idle one takes a second, so each wait
 # here is for what it looks for, within what the test as a whole is given.
 patience=240
-window=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Confetti$')
-xdotool windowfocus --sync "$window" windowsize --sync "$window" 800 600
+# Says which wait ran out, and what the game had saved by then.
+fail() {
+    echo "window.sh: $*; the game is $(kill -0 "$game" 2>/dev/null && echo running || echo gone)," \
+        "and Player.dat holds $(cat "$data/Player.dat")" >&2
+    exit 1
+}
+window=$(timeout "$patience" xdotool search --sync --onlyvisible --name '^Confetti$') ||
+    fail "no window named Confetti showed within $patience s"
+timeout "$patience" xdotool windowfocus --sync "$window" windowsize --sync "$window" 800 600 ||
+    fail "the window took neither the focus nor its new size within $patience s"
 
 # Takes logical pixels. The picture is now 800 by 450, between two bars.
 click() {
@@ -33,7 +41,7 @@ for ((deadline = SECONDS + patience; SECONDS < deadline; )); do
     click 960 1062 # the foot of the start button, where the map has nothing
     click 1560 135 # the map's sun, where the title has nothing
 done
-night
+night || fail "the sun did not set within $patience s of clicks"
 
 kill -TERM "$game"
 wait "$game"
