@@ -220,10 +220,12 @@ Window::Window(const WindowOptions& options) : state(std::make_unique<State>(opt
 
     const bool fullscreen = options.fullscreen && !options.offscreen;
     const glm::ivec2 size = StartingSize(options);
+    // Hidden until it is set up: setting its smallest size sets its size again, which would undo whatever the user or
+    // the desktop made of it meanwhile, and a context can take seconds on a busy machine.
     state->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                          size.y,
                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                                             (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
+                                             SDL_WINDOW_HIDDEN | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (state->window)
         state->context.reset(SDL_GL_CreateContext(state->window.get()));
     if (!state->context)
@@ -232,6 +234,7 @@ Window::Window(const WindowOptions& options) : state(std::make_unique<State>(opt
         SDL_SetWindowMinimumSize(state->window.get(), SmallestWindow.x, SmallestWindow.y);
         SDL_GL_SetSwapInterval(1);
     }
+    SDL_ShowWindow(state->window.get());
 
     // A window may take a moment to fill the screen, so the screen itself is asked for its shape.
     glm::ivec2 shape = size;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real window with a real pointer, after a resize: from the title to the map, where the sun is made to set.
-# Needs a display.
+# Needs a display. Takes the game's program, after whatever runs it, as `window.sh [env NAME=VALUE...] PROGRAM`.
 set -euo pipefail
-confetti=$1
+confetti=("$@")
 data=$(mktemp -d)
 # The game reads its leak suppressions as it ends, so the folder goes only after it.
 trap 'kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; rm -rf "$data"' EXIT
@@ -12,7 +12,7 @@ echo '{"Datas":[{"dayTime":1,"enterGameTimes":5}]}' >"$data/Player.dat"
 echo 'leak:libdbus-1.so' >"$data/leaks"
 
 LSAN_OPTIONS=suppressions=$data/leaks ALSOFT_DRIVERS=null \
-    "$confetti" --size 960x540 --data-dir "$data" --settings "$data/absent.json" &
+    "${confetti[@]}" --size 960x540 --data-dir "$data" --settings "$data/absent.json" &
 game=$!
 # A machine busy with other builds and sanitized games may take minutes where an idle one takes a second, so each wait
 # here is for what it looks for, within what the test as a whole is given.
